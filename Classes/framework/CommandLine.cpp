@@ -1,0 +1,104 @@
+#include "framework/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+// Whole decimal numbers only: "12", not "12x", "-3" or "".
+bool parseCount(const std::string& text, unsigned long long maximum, unsigned long long& value) {
+  if (text.empty() || text.size() > 19) {
+    return false;
+  }
+  for (char c : text) {
+    if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  errno = 0;
+  value = std::strtoull(text.c_str(), nullptr, 10);
+  return errno == 0 && value <= maximum;
+}
+
+bool parseWindowSize(const std::string& text, LaunchOptions& options) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) {
+    return false;
+  }
+  unsigned long long width = 0;
+  unsigned long long height = 0;
+  const unsigned long long kLargest = 16384;
+  if (!parseCount(text.substr(0, x), kLargest, width) ||
+      !parseCount(text.substr(x + 1), kLargest, height) || width == 0 || height == 0) {
+    return false;
+  }
+  options.windowWidth = static_cast<int>(width);
+  options.windowHeight = static_cast<int>(height);
+  return true;
+}
+
+}  // namespace
+
+bool CommandLine::parse(const std::vector<std::string>& arguments, LaunchOptions& options,
+                        std::string& error) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= arguments.size()) {
+        error = option + " needs a value";
+        return false;
+      }
+      out = arguments[++i];
+      return true;
+    };
+    std::string text;
+    if (option == "--help" || option == "-h") {
+      options.help = true;
+    } else if (option == "--headless") {
+      options.headless = true;
+    } else if (option == "--trace-events") {
+      options.traceEvents = true;
+    } else if (option == "--window") {
+      if (!value(text)) {
+        return false;
+      }
+      if (!parseWindowSize(text, options)) {
+        error = "--window wants WIDTHxHEIGHT in pixels, such as 1366x768, not \"" + text + "\"";
+        return false;
+      }
+    } else if (option == "--frames") {
+      unsigned long long frames = 0;
+      if (!value(text)) {
+        return false;
+      }
+      if (!parseCount(text, 1ull << 40, frames) || frames == 0) {
+        error = "--frames wants a whole number above 0, not \"" + text + "\"";
+        return false;
+      }
+      options.frames = frames;
+    } else if (option == "--resources") {
+      if (!value(options.resourcesDir)) {
+        return false;
+      }
+    } else if (option == "--save-dir") {
+      if (!value(options.saveDir)) {
+        return false;
+      }
+    } else {
+      error = "unknown option \"" + option + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string CommandLine::usage() {
+  return "Usage: kova-running [options]\n"
+         "  --headless        run without a window\n"
+         "  --window WxH      screen size in pixels (default 1366x768)\n"
+         "  --frames N        quit after N frames\n"
+         "  --resources DIR   the game's Resources folder (default: beside the program)\n"
+         "  --save-dir DIR    where the save lives (default: $XDG_DATA_HOME/kova-running)\n"
+         "  --trace-events    print \"event <code>\" for every event handled or fired\n"
+         "  --help            this text\n";
+}

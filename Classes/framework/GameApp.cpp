@@ -1,0 +1,92 @@
+#include "framework/GameApp.h"
+
+#include "audio/SoundHandler.h"
+#include "engine/base/Log.h"
+#include "framework/GameEvent.h"
+#include "framework/MainHandler.h"
+#include "model/MainModel.h"
+
+namespace {
+
+const char* const kWindowTitle = "Kova-running";
+const engine::SizeF kFrameSize(1366.0f, 768.0f);
+
+}  // namespace
+
+GameApp::GameApp(GameAppSettings settings) : settings_(settings) {}
+
+bool GameApp::openView() {
+  engine::Director* director = engine::Director::getInstance();
+  if (director->getDisplay() != nullptr) {
+    return true;
+  }
+  engine::ContextAttributes bits;
+  bits.red = bits.green = bits.blue = bits.alpha = 8;
+  bits.depth = 24;
+  bits.stencil = 8;
+  engine::Display::setContextAttributes(bits);
+  return director->setDisplay(engine::Display::create(kWindowTitle, kFrameSize));
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+  engine::Director* director = engine::Director::getInstance();
+  if (!openView()) {
+    return false;
+  }
+  engine::log("Test");
+  director->setDisplayStats(false);
+
+  const engine::SizeF screen = director->getVisibleSize();
+  MainModel* model = MainModel::getInstance();
+  if (model == nullptr) {
+    return false;
+  }
+  const bool small = screen.height < kSmallScreenHeight;
+  model->setFolderPrefix(small ? "sd/" : "hd/");
+  director->getFileUtils().setFolderPrefix(model->getFolderPrefix());
+  if (small) {
+    director->setContentScaleFactor(0.5f);
+  }
+  model->loadDatas();
+
+  director->getDisplay()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                                  engine::ResolutionPolicy::FixedHeight);
+  director->setAnimationInterval(kFrameInterval);
+  director->setTextureKey(settings_.textureKey);
+
+  Controller* controller = Controller::create();
+  if (controller == nullptr) {
+    return false;
+  }
+  controller->setModel(model);
+  setController(controller);
+  controller->addHandler(MainHandler::create());
+  controller->addHandler(SoundHandler::create());
+  if (settings_.traceEvents) {
+    traceEvents();
+  }
+  controller->start();
+  return true;
+}
+
+void GameApp::traceEvents() {
+  auto print = [](const GameEvent& event) { engine::log("event %d", event.getEventCode()); };
+  controller_->setObserver(print);
+  if (Model* model = controller_->getModel()) {
+    model->setEventObserver(print);
+  }
+}
+
+void GameApp::applicationDidEnterBackground() {
+  engine::Director* director = engine::Director::getInstance();
+  director->stopAnimation();
+  director->getMusicPlayer().pauseMusic();
+  director->getMusicPlayer().pauseAllEffects();
+}
+
+void GameApp::applicationWillEnterForeground() {
+  engine::Director* director = engine::Director::getInstance();
+  director->startAnimation();
+  director->getMusicPlayer().resumeMusic();
+  director->getMusicPlayer().resumeAllEffects();
+}

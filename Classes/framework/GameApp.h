@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "framework/Controller.h"
+
+struct GameAppSettings {
+  // Prints "event <code>" for every event the controller handles and every
+  // event a model fires.
+  bool traceEvents = false;
+  // The parts of the key the shipped pictures are encrypted with; all zero
+  // for plain pictures.
+  engine::Director::TextureKey textureKey{};
+};
+
+// The application object: builds the game's frame at launch and pauses and
+// resumes the engine around the background. Lives for the whole process.
+class GameApp : public engine::Application {
+ public:
+  static constexpr float kDesignWidth = 1024.0f;
+  static constexpr float kDesignHeight = 768.0f;
+  static constexpr float kFrameInterval = 0.01f;
+  static constexpr float kSmallScreenHeight = 720.0f;
+
+  explicit GameApp(GameAppSettings settings = GameAppSettings());
+
+  bool applicationDidFinishLaunching() override;
+  void applicationDidEnterBackground() override;
+  void applicationWillEnterForeground() override;
+
+  Controller* getController() const { return controller_.get(); }
+  // Retains the new controller before releasing the old one.
+  void setController(Controller* controller) { controller_ = controller; }
+
+ private:
+  bool openView();
+  void traceEvents();
+
+  GameAppSettings settings_;
+  engine::RefPtr<Controller> controller_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/LaunchOptions.h"
+
+// Starts the game as the options say on the desktop: finds the resources and
+// the save directory, runs the application and returns the exit status.
+class GameLauncher {
+ public:
+  static constexpr int kExitBadSetup = 2;
+
+  explicit GameLauncher(LaunchOptions options);
+  int run();
+
+ private:
+  // False (with a message on stderr) when a folder the game needs is missing.
+  bool prepareFolders();
+
+  LaunchOptions options_;
+  std::string resourcesDir_;
+  std::string saveDir_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/nodes/Scene.h"
+#include "framework/EventSource.h"
+
+// A scene of the game. It tells the controller of every user intent and
+// sound cue by firing events; the controller is its only listener.
+class View : public engine::Scene {
+ public:
+  bool setUp() override;
+  void step(float dt) override;
+  virtual engine::RefList<GameEventListener>* getEventListeners() const;
+
+  void addEventListener(GameEventListener* listener);
+  void removeEventListener(GameEventListener* listener);
+  void fireEvent(GameEvent* event);
+
+ private:
+  EventSource events_;
+};

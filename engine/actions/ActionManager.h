@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/Node.h"
+
+namespace engine {
+
+// Runs the actions of every node once per frame. It retains each running
+// action and its target; an action that is done is stopped and dropped.
+class ActionManager {
+ public:
+  ~ActionManager();
+
+  void addAction(Action* action, Node* target, bool paused);
+  void removeAction(Action* action);
+  void removeActionByTag(int tag, const Node* target);
+  void removeAllActionsFromTarget(const Node* target);
+  void removeAllActions();
+  Action* getActionByTag(int tag, const Node* target) const;
+  int getNumberOfRunningActionsInTarget(const Node* target) const;
+  void pauseTarget(const Node* target);
+  void resumeTarget(const Node* target);
+  bool isTargetPaused(const Node* target) const;
+
+  void update(float dt);
+
+ private:
+  struct Element {
+    RefPtr<Node> target;
+    std::vector<RefPtr<Action>> actions;
+    bool paused = false;
+  };
+
+  Element* findElement(const Node* target);
+  const Element* findElement(const Node* target) const;
+  void stopAndErase(Element& element, size_t index);
+  void purgeEmpty();
+
+  std::vector<Element> elements_;
+  bool updating_ = false;
+};
+
+}  // namespace engine

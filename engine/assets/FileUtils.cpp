@@ -1,0 +1,126 @@
+#include "engine/assets/FileUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool isRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string joinPath(const std::string& directory, const std::string& name) {
+  if (directory.empty() || directory.back() == '/') {
+    return directory + name;
+  }
+  return directory + "/" + name;
+}
+
+}  // namespace
+
+void FileUtils::setResourceRoot(const std::string& directory) {
+  resourceRoot_ = directory;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+  if (name.empty()) {
+    return "";
+  }
+  if (name.front() == '/') {
+    return isRegularFile(name) ? name : "";
+  }
+  if (!folderPrefix_.empty()) {
+    const std::string prefixed = joinPath(resourceRoot_, folderPrefix_ + name);
+    if (isRegularFile(prefixed)) {
+      return prefixed;
+    }
+  }
+  const std::string plain = joinPath(resourceRoot_, name);
+  return isRegularFile(plain) ? plain : "";
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+  return !fullPathForFilename(name).empty();
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+  const std::string path = fullPathForFilename(name);
+  std::string contents;
+  if (path.empty() || !readFile(path, contents)) {
+    log("FileUtils: cannot read \"%s\"", name.c_str());
+    return "";
+  }
+  return contents;
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+  const std::string contents = getStringFromFile(name);
+  return std::vector<uint8_t>(contents.begin(), contents.end());
+}
+
+bool FileUtils::readFile(const std::string& path, std::string& contents) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return false;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) {
+    return false;
+  }
+  contents = buffer.str();
+  return true;
+}
+
+bool FileUtils::isDirectory(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool FileUtils::createDirectories(const std::string& path) {
+  if (path.empty()) {
+    return false;
+  }
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+      return false;
+    }
+    if (slash == std::string::npos) {
+      break;
+    }
+  }
+  return isDirectory(path);
+}
+
+std::string FileUtils::executableDirectory() {
+  char buffer[4096];
+  const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  if (length <= 0) {
+    return ".";
+  }
+  const std::string path(buffer, static_cast<size_t>(length));
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string FileUtils::defaultDataDirectory(const std::string& application) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') {
+    return joinPath(xdg, application);
+  }
+  const char* home = std::getenv("HOME");
+  return joinPath(joinPath(home != nullptr ? home : ".", ".local/share"), application);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Decoded pixels: rows top to bottom, 8-bit RGBA, straight alpha.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// Decodes a picture file's bytes by its contents (PNG). Returns false and
+// logs, naming `name`, when the bytes are not a picture it can read.
+bool decodeImage(const std::vector<uint8_t>& bytes, const std::string& name, Image& image);
+
+}  // namespace engine

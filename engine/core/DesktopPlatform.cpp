@@ -1,0 +1,169 @@
+#include "engine/core/DesktopPlatform.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlWindowRenderer.h"
+
+namespace engine {
+
+namespace {
+
+void reportNoWindow(const char* reason) {
+  std::fprintf(stderr,
+               "kova-running: cannot open a window (%s).\n"
+               "Run with --headless to play without a display.\n",
+               reason);
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(DesktopConfig config) : config_(config) {}
+
+DesktopPlatform::~DesktopPlatform() {
+  if (sdlRenderer_ != nullptr) {
+    SDL_DestroyRenderer(sdlRenderer_);
+  }
+  if (window_ != nullptr) {
+    SDL_DestroyWindow(window_);
+  }
+  if (videoStarted_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+}
+
+bool DesktopPlatform::openHeadless(Display* display) {
+  if (config_.screenSize.width > 0.0f && config_.screenSize.height > 0.0f) {
+    display->setFrameSize(config_.screenSize);
+  }
+  Director::getInstance()->setRenderer(std::make_unique<NullRenderer>());
+  return true;
+}
+
+bool DesktopPlatform::openWindow(Display* display) {
+  if (config_.screenSize.width > 0.0f && config_.screenSize.height > 0.0f) {
+    display->setFrameSize(config_.screenSize);
+  }
+  const ContextAttributes& bits = Display::getContextAttributes();
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, bits.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, bits.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, bits.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bits.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
+  const SizeF size = display->getFrameSize();
+  window_ = SDL_CreateWindow(display->getTitle().c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                             static_cast<int>(size.height), SDL_WINDOW_SHOWN);
+  if (window_ == nullptr) {
+    log("DesktopPlatform: SDL_CreateWindow failed: %s", SDL_GetError());
+    windowFailed_ = true;
+    return false;
+  }
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (sdlRenderer_ == nullptr) {
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (sdlRenderer_ == nullptr) {
+    log("DesktopPlatform: SDL_CreateRenderer failed: %s", SDL_GetError());
+    windowFailed_ = true;
+    return false;
+  }
+  Director::getInstance()->setRenderer(std::make_unique<SdlWindowRenderer>(window_, sdlRenderer_));
+  return true;
+}
+
+int DesktopPlatform::run(Application& application) {
+  Director* director = Director::getInstance();
+  if (config_.headless) {
+    director->setDisplayOpener([this](Display* display) { return openHeadless(display); });
+  } else {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      reportNoWindow(SDL_GetError());
+      return kExitNoWindow;
+    }
+    videoStarted_ = true;
+    director->setDisplayOpener([this](Display* display) { return openWindow(display); });
+  }
+  const bool launched = application.applicationDidFinishLaunching();
+  AutoreleasePool::getInstance().drain();
+  if (windowFailed_ || (!config_.headless && window_ == nullptr)) {
+    reportNoWindow(SDL_GetError());
+    return kExitNoWindow;
+  }
+  if (!launched) {
+    return kExitLaunchFailed;
+  }
+  loop(application);
+  return kExitOk;
+}
+
+void DesktopPlatform::loop(Application& application) {
+  Director* director = Director::getInstance();
+  uint64_t frames = 0;
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (config_.maxFrames == 0 || frames < config_.maxFrames) {
+    if (!pumpEvents(application)) {
+      break;
+    }
+    float dt = director->getAnimationInterval();
+    if (!config_.headless) {
+      const uint64_t now = SDL_GetPerformanceCounter();
+      dt = static_cast<float>((now - last) / ticksPerSecond);
+      last = now;
+      if (dt > kMaxFrameTime) {
+        dt = kMaxFrameTime;
+      }
+    }
+    director->mainLoop(dt);
+    ++frames;
+    if (!config_.headless) {
+      const double spent = (SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+      const double wait = director->getAnimationInterval() - spent;
+      if (wait > 0.0) {
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+      }
+    }
+  }
+}
+
+bool DesktopPlatform::pumpEvents(Application& application) {
+  if (config_.headless) {
+    return true;
+  }
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) {
+      return false;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (Director::getInstance()->isAnimating()) {
+            application.applicationDidEnterBackground();
+          }
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          if (!Director::getInstance()->isAnimating()) {
+            application.applicationWillEnterForeground();
+          }
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/audio/EffectPlayer.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/base/ColorRGBA.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/Display.h"
+#include "engine/core/Scheduler.h"
+#include "engine/nodes/Scene.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class KeyValueStore;
+
+// Runs the frame loop and owns the engine's services. One frame
+// (mainLoop): scheduler update (main-thread tasks, steps by priority,
+// timers), actions, the pending scene swap, drawing, and the drain of the
+// deferred releases. Input is delivered by the platform before mainLoop.
+class Director {
+ public:
+  using DisplayOpener = std::function<bool(Display* display)>;
+  using TextureKey = std::array<uint32_t, 4>;
+
+  static Director* getInstance();
+  // Null while no director exists, also while it is being torn down.
+  static Director* getInstanceIfAlive();
+  // Ends the running scene and frees every service; the next getInstance
+  // starts afresh. Used at exit and by tests.
+  static void destroyInstance();
+
+  // The first scene enters the stage at once.
+  void runWithScene(Scene* scene);
+  // Recorded only: the swap happens at the next frame boundary, so the old
+  // scene is never destroyed while one of its callbacks runs.
+  void replaceScene(Scene* scene);
+  Scene* getRunningScene() const { return runningScene_.get(); }
+  Scene* getNextScene() const { return nextScene_.get(); }
+
+  // The view. The platform's opener makes the window for it; when the
+  // opener refuses, the display is not set and false is returned.
+  bool setDisplay(Display* display);
+  Display* getDisplay() const { return display_.get(); }
+  void setDisplayOpener(DisplayOpener opener) { displayOpener_ = std::move(opener); }
+  SizeF getVisibleSize() const;
+  PointF getVisibleOrigin() const;
+  SizeF getWinSize() const { return getVisibleSize(); }
+
+  float getContentScaleFactor() const { return contentScaleFactor_; }
+  void setContentScaleFactor(float scale);
+
+  void setAnimationInterval(float seconds);
+  float getAnimationInterval() const { return animationInterval_; }
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+  void setDisplayStats(bool shown) { displayStats_ = shown; }
+  bool isDisplayStats() const { return displayStats_; }
+  void setClearColor(const ColorRGBA& color) { clearColor_ = color; }
+
+  void setTextureKey(const TextureKey& key) { textureKey_ = key; }
+  const TextureKey& getTextureKey() const { return textureKey_; }
+
+  // One frame; does nothing while the frame loop is stopped.
+  void mainLoop(float dt);
+  uint64_t getTotalFrames() const { return totalFrames_; }
+
+  Scheduler& getScheduler() { return scheduler_; }
+  ActionManager& getActionManager() { return actionManager_; }
+  FileUtils& getFileUtils() { return fileUtils_; }
+  TextureCache& getTextureCache() { return textureCache_; }
+  SpriteFrameCache& getSpriteFrameCache() { return spriteFrameCache_; }
+  // Opened on first use in the file utilities' writable path.
+  KeyValueStore& getKeyValueStore();
+  MusicPlayer& getMusicPlayer() { return *musicPlayer_; }
+  EffectPlayer& getEffectPlayer() { return *effectPlayer_; }
+  void setAudioPlayers(std::unique_ptr<MusicPlayer> music, std::unique_ptr<EffectPlayer> effects);
+  Renderer* getRenderer() const { return renderer_.get(); }
+  void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+
+ private:
+  Director();
+  ~Director();
+  void swapScenes();
+  void drawFrame();
+
+  Scheduler scheduler_;
+  ActionManager actionManager_;
+  FileUtils fileUtils_;
+  TextureCache textureCache_;
+  SpriteFrameCache spriteFrameCache_;
+  std::unique_ptr<KeyValueStore> keyValueStore_;
+  std::unique_ptr<MusicPlayer> musicPlayer_;
+  std::unique_ptr<EffectPlayer> effectPlayer_;
+  std::unique_ptr<Renderer> renderer_;
+  RefPtr<Display> display_;
+  DisplayOpener displayOpener_;
+  RefPtr<Scene> runningScene_;
+  RefPtr<Scene> nextScene_;
+  float contentScaleFactor_ = 1.0f;
+  float animationInterval_ = 1.0f / 60.0f;
+  bool animating_ = true;
+  bool displayStats_ = false;
+  ColorRGBA clearColor_ = ColorRGBA::black();
+  TextureKey textureKey_{};
+  uint64_t totalFrames_ = 0;
+};
+
+}  // namespace engine

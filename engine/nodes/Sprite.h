@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/SpriteFrame.h"
+#include "engine/nodes/Node.h"
+
+namespace engine {
+
+// Shows one sprite frame. Its content size is the frame's original size in
+// design units (pixels divided by the content scale factor). A sprite whose
+// picture could not be found is empty: it draws nothing and has size zero.
+class Sprite : public Node {
+ public:
+  static Sprite* create() { return createWithSetUp<Sprite>(); }
+  // From a picture file; null when the file is missing or unreadable.
+  static Sprite* create(const std::string& file);
+  // From a frame of a loaded sheet; null when no sheet has it.
+  static Sprite* createWithSpriteFrameName(const std::string& name);
+  static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+
+  bool setUp() override;
+  bool setUp(SpriteFrame* frame);
+
+  SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+  void setSpriteFrame(SpriteFrame* frame);
+  // Keeps the current frame (logged) when no sheet has the name.
+  void setSpriteFrame(const std::string& name);
+  Texture* getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
+
+  bool isFlippedX() const { return flippedX_; }
+  bool isFlippedY() const { return flippedY_; }
+  void setFlippedX(bool flipped) { flippedX_ = flipped; }
+  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+
+ private:
+  RefPtr<SpriteFrame> frame_;
+  bool flippedX_ = false;
+  bool flippedY_ = false;
+};
+
+}  // namespace engine

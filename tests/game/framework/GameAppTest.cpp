@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "framework/EventCode.h"
+#include "framework/GameApp.h"
+#include "framework/GameEvent.h"
+#include "model/MainModel.h"
+#include "scene/SplashScreen.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Launches the game on a headless screen of a chosen size.
+class GameAppTest : public ::testing::Test {
+ protected:
+  void launch(float width, float height) {
+    engine::Director* director = engine::Director::getInstance();
+    director->getFileUtils().setResourceRoot(KOVA_FIXTURES_DIR);
+    director->getFileUtils().setWritablePath(saveDir_.path());
+    director->setDisplay(engine::Display::create("test", engine::SizeF(width, height)));
+    settings_.traceEvents = true;
+    app_ = std::make_unique<GameApp>(settings_);
+    ASSERT_TRUE(app_->applicationDidFinishLaunching());
+    engine::AutoreleasePool::getInstance().drain();
+  }
+  void TearDown() override {
+    engine::Director::destroyInstance();
+    app_.reset();
+    MainModel::destroyInstance();
+    engine::AutoreleasePool::getInstance().drain();
+  }
+  void stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      engine::Director::getInstance()->mainLoop(0.01f);
+    }
+  }
+  int countEvents(int code) const {
+    int count = 0;
+    for (const std::string& line : log_.lines()) {
+      count += line == "event " + std::to_string(code) ? 1 : 0;
+    }
+    return count;
+  }
+
+  LogCapture log_;
+  TempDir saveDir_;
+  GameAppSettings settings_;
+  std::unique_ptr<GameApp> app_;
+};
+
+}  // namespace
+
+TEST_F(GameAppTest, SmallScreensGetTheHalfSizePictures) {
+  struct Case {
+    float height;
+    const char* prefix;
+    float scale;
+  } cases[] = {{719.0f, "sd/", 0.5f}, {720.0f, "hd/", 1.0f}, {1080.0f, "hd/", 1.0f}};
+  for (const Case& c : cases) {
+    launch(c.height * 16.0f / 9.0f, c.height);
+    EXPECT_EQ(MainModel::getInstance()->getFolderPrefix(), c.prefix) << c.height;
+    EXPECT_EQ(engine::Director::getInstance()->getFileUtils().getFolderPrefix(), c.prefix);
+    EXPECT_FLOAT_EQ(engine::Director::getInstance()->getContentScaleFactor(), c.scale);
+    TearDown();
+  }
+}
+
+TEST_F(GameAppTest, LaunchSetsTheDesignResolutionAndShowsTheSplash) {
+  launch(1920.0f, 1080.0f);
+  engine::Director* director = engine::Director::getInstance();
+  EXPECT_NEAR(director->getVisibleSize().width, 768.0f * 16.0f / 9.0f, 0.01f);
+  EXPECT_FLOAT_EQ(director->getVisibleSize().height, 768.0f);
+  EXPECT_FLOAT_EQ(director->getAnimationInterval(), 0.01f);
+  EXPECT_EQ(log_.lines().front(), "Test");
+  EXPECT_EQ(countEvents(EventCode::ControllerStart), 1);
+  EXPECT_NE(dynamic_cast<SplashScreen*>(director->getRunningScene()), nullptr);
+  EXPECT_EQ(app_->getController()->getModel(), MainModel::getInstance());
+  EXPECT_EQ(app_->getController()->getHandlerList()->size(), 2u);
+}
+
+TEST_F(GameAppTest, SplashFiresEventOneAfterThreeSeconds) {
+  launch(1366.0f, 768.0f);
+  stepFrames(299);
+  EXPECT_EQ(countEvents(EventCode::SplashDone), 0);
+  stepFrames(1);
+  EXPECT_EQ(countEvents(EventCode::SplashDone), 1);
+  stepFrames(50);
+  EXPECT_EQ(countEvents(EventCode::SplashDone), 1);
+}
+
+TEST_F(GameAppTest, BackgroundStopsTheLoopAndForegroundRestartsItSilently) {
+  launch(1366.0f, 768.0f);
+  int steps = 0;
+  MainModel* model = MainModel::getInstance();
+  engine::Director::getInstance()->getScheduler().scheduleStep(model, 1, [&](float) { ++steps; });
+  const size_t linesBefore = log_.lines().size();
+  app_->applicationDidEnterBackground();
+  EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+  stepFrames(400);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(countEvents(EventCode::SplashDone), 0);
+  app_->applicationWillEnterForeground();
+  stepFrames(3);
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(log_.lines().size(), linesBefore);
+  engine::Director::getInstance()->getScheduler().unscheduleStep(model);
+}

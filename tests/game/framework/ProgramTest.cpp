@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+// Runs the program with `arguments` (shell words) and collects what it
+// prints on both streams.
+Outcome runProgram(const std::string& arguments, const std::string& environment = "") {
+  const std::string command =
+      environment + " '" + std::string(KOVA_PROGRAM) + "' " + arguments + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    return outcome;
+  }
+  std::array<char, 4096> buffer{};
+  size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    outcome.output.append(buffer.data(), n);
+  }
+  const int raw = ::pclose(pipe);
+  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return outcome;
+}
+
+}  // namespace
+
+TEST(ProgramTest, HeadlessLaunchShowsTheSplashThenLeavesIt) {
+  TempDir save;
+  const Outcome run = runProgram("--headless --frames 320 --trace-events --save-dir '" +
+                                 save.path() + "' --resources '" KOVA_RESOURCES_DIR "'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  const size_t test = run.output.find("Test\n");
+  const size_t start = run.output.find("event 4\n");
+  const size_t splash = run.output.find("event 1\n");
+  ASSERT_NE(test, std::string::npos) << run.output;
+  ASSERT_NE(start, std::string::npos) << run.output;
+  ASSERT_NE(splash, std::string::npos) << run.output;
+  EXPECT_LT(test, start);
+  EXPECT_LT(start, splash);
+}
+
+TEST(ProgramTest, BadCommandLinesAreRefusedWithStatusTwo) {
+  const struct {
+    const char* arguments;
+    const char* message;
+  } cases[] = {
+      {"--bogus", "unknown option \"--bogus\""},
+      {"--window 800", "--window wants WIDTHxHEIGHT"},
+      {"--window 0x600", "--window wants WIDTHxHEIGHT"},
+      {"--frames -3", "--frames wants a whole number"},
+      {"--frames 12x", "--frames wants a whole number"},
+      {"--save-dir", "--save-dir needs a value"},
+      {"--headless --resources /no/such/folder", "\"/no/such/folder\" does not exist"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = runProgram(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
+  }
+  const Outcome missing = runProgram("--headless --resources /no/such/folder");
+  EXPECT_NE(missing.output.find("--resources"), std::string::npos);
+}
+
+TEST(ProgramTest, WithoutADisplayItPointsToHeadless) {
+  TempDir save;
+  const Outcome run =
+      runProgram("--frames 2 --save-dir '" + save.path() + "' --resources '" KOVA_RESOURCES_DIR "'",
+                 "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+TEST(ProgramTest, HelpListsTheOptions) {
+  const Outcome run = runProgram("--help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* option :
+       {"--headless", "--window", "--frames", "--resources", "--save-dir", "--trace-events"}) {
+    EXPECT_NE(run.output.find(option), std::string::npos) << option;
+  }
+}
