@@ -58,6 +58,8 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, LaunchOptions
       options.headless = true;
     } else if (option == "--trace-events") {
       options.traceEvents = true;
+    } else if (option == "--print-save") {
+      options.printSave = true;
     } else if (option == "--window") {
       if (!value(text)) {
         return false;
@@ -84,6 +86,10 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, LaunchOptions
       if (!value(options.saveDir)) {
         return false;
       }
+    } else if (option == "--screenshot") {
+      if (!value(options.screenshotPath)) {
+        return false;
+      }
     } else {
       error = "unknown option \"" + option + "\"";
       return false;
@@ -99,6 +105,8 @@ std::string CommandLine::usage() {
          "  --frames N        quit after N frames\n"
          "  --resources DIR   the game's Resources folder (default: beside the program)\n"
          "  --save-dir DIR    where the save lives (default: $XDG_DATA_HOME/kova-running)\n"
+         "  --screenshot PATH write the last frame (with --frames N, the N-th) as a PNG\n"
          "  --trace-events    print \"event <code>\" for every event handled or fired\n"
+         "  --print-save      print the saved progress as JSON and quit\n"
          "  --help            this text\n";
 }

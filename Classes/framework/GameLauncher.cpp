@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "data/DataModel.h"
+#include "data/JsonField.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/KeyValueStore.h"
 #include "engine/core/DesktopPlatform.h"
 #include "engine/core/Director.h"
 #include "framework/GameApp.h"
@@ -21,8 +24,7 @@ bool GameLauncher::prepareFolders() {
                  resourcesDir_.c_str());
     return false;
   }
-  saveDir_ = options_.saveDir.empty() ? engine::FileUtils::defaultDataDirectory("kova-running")
-                                      : options_.saveDir;
+  saveDir_ = saveDirectory();
   if (!engine::FileUtils::createDirectories(saveDir_)) {
     std::fprintf(stderr,
                  "kova-running: cannot create the save folder \"%s\".\n"
@@ -33,7 +35,33 @@ bool GameLauncher::prepareFolders() {
   return true;
 }
 
+std::string GameLauncher::saveDirectory() const {
+  return options_.saveDir.empty() ? engine::FileUtils::defaultDataDirectory("kova-running")
+                                  : options_.saveDir;
+}
+
+int GameLauncher::printSave() const {
+  const std::string directory = saveDirectory();
+  const engine::KeyValueStore store(directory);
+  const std::string stored = store.getStringForKey(DataModel::kUserKey);
+  Json::Value document;
+  if (stored.empty()) {
+    std::fprintf(stderr, "kova-running: there is no saved game in \"%s\".\n", directory.c_str());
+    return kExitNoSave;
+  }
+  if (!DataModel::parseUserDocument(stored, document)) {
+    std::fprintf(stderr, "kova-running: the saved game in \"%s\" cannot be read.\n",
+                 directory.c_str());
+    return kExitNoSave;
+  }
+  std::printf("%s\n", JsonField::writeIndented(document).c_str());
+  return 0;
+}
+
 int GameLauncher::run() {
+  if (options_.printSave) {
+    return printSave();
+  }
   if (!prepareFolders()) {
     return kExitBadSetup;
   }
@@ -46,6 +74,7 @@ int GameLauncher::run() {
   config.screenSize = engine::SizeF(static_cast<float>(options_.windowWidth),
                                     static_cast<float>(options_.windowHeight));
   config.maxFrames = options_.frames;
+  config.screenshotPath = options_.screenshotPath;
   GameAppSettings settings;
   settings.traceEvents = options_.traceEvents;
   int status = 0;

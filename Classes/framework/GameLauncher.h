@@ -7,6 +7,7 @@
 class GameLauncher {
  public:
   static constexpr int kExitBadSetup = 2;
+  static constexpr int kExitNoSave = 1;
 
   explicit GameLauncher(LaunchOptions options);
   int run();
@@ -14,6 +15,10 @@ class GameLauncher {
  private:
   // False (with a message on stderr) when a folder the game needs is missing.
   bool prepareFolders();
+  std::string saveDirectory() const;
+  // Prints the stored player document, unscrambled; kExitNoSave when there
+  // is none or it cannot be read.
+  int printSave() const;
 
   LaunchOptions options_;
   std::string resourcesDir_;

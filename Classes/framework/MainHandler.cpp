@@ -4,6 +4,7 @@
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "model/MainModel.h"
 #include "scene/SplashScreen.h"
 
 MainHandler* MainHandler::create() {
@@ -25,7 +26,35 @@ void MainHandler::processEvent(GameEvent* event) {
       engine::Director::getInstance()->runWithScene(splash);
       break;
     }
+    case EventCode::SwipeUp:
+      swipe(PlayerType::Wings);
+      break;
+    case EventCode::SwipeDown:
+      swipe(PlayerType::Tiny);
+      break;
+    case EventCode::SwipeRight:
+    case EventCode::SwipeLeft:
+      swipe(PlayerType::Power);
+      break;
     default:
       break;
+  }
+}
+
+void MainHandler::swipe(int type) {
+  MainModel* model = MainModel::getInstance();
+  if (model == nullptr) {
+    return;
+  }
+  bool allowed = false;
+  if (model->getIsPlaying()) {
+    allowed = type == PlayerType::Wings  ? model->getAllowTranformToWings()
+              : type == PlayerType::Tiny ? model->getAllowTranformToTiny()
+                                         : model->getAllowTranformToPower();
+  } else {
+    allowed = model->processTutorial(type);
+  }
+  if (allowed) {
+    model->changePlayerType(type);
   }
 }

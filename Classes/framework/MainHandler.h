@@ -9,4 +9,9 @@ class MainHandler : public GameHandler {
   static MainHandler* create();
   virtual bool setUp();
   void processEvent(GameEvent* event) override;
+
+ private:
+  // A swipe for a form: during play when the form may be taken, during the
+  // tutorial when it is the awaited one.
+  void swipe(int type);
 };

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "platform/AdmobHelper.h"
+
 namespace {
 
 MainModel* gInstance = nullptr;
@@ -29,7 +31,19 @@ void MainModel::destroyInstance() {
 }
 
 bool MainModel::setUp() {
-  return Model::setUp();
+  if (!Model::setUp()) {
+    return false;
+  }
+  dataModel_ = DataModel::create();
+  playerModel_ = PlayerModel::create();
+  tsunamiModel_ = TsunamiModel::create();
+  gameObjectModel_ = GameObjectModel::create();
+  mapObjectList_ = engine::RefList<GameObject>::create();
+  if (!dataModel_ || !playerModel_ || !tsunamiModel_ || !gameObjectModel_ || !mapObjectList_) {
+    return false;
+  }
+  AdmobHelper::preloadInterstitialAd();
+  return true;
 }
 
 const std::string& MainModel::getFolderPrefix() const {
@@ -39,5 +53,3 @@ const std::string& MainModel::getFolderPrefix() const {
 void MainModel::setFolderPrefix(const std::string& prefix) {
   folderPrefix_ = prefix;
 }
-
-void MainModel::loadDatas() {}

@@ -22,6 +22,10 @@ class Action : public RefCounted {
   virtual void step(float dt) = 0;
   // Applies the state at `progress`, 0 at the start and 1 at the end.
   virtual void update(float progress) = 0;
+  // A new action that runs backwards, or a fresh copy; null (the default)
+  // for actions that cannot.
+  virtual Action* reverse() const { return nullptr; }
+  virtual Action* clone() const { return nullptr; }
 
   Node* getTarget() const { return target_; }
   bool isRunning() const { return target_ != nullptr; }

@@ -15,8 +15,13 @@ struct Image {
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
-// Decodes a picture file's bytes by its contents (PNG). Returns false and
+// Decodes a picture file's bytes by its contents (PNG, or PVR version 3
+// holding uncompressed RGBA8888 or RGB888). Returns false and
 // logs, naming `name`, when the bytes are not a picture it can read.
 bool decodeImage(const std::vector<uint8_t>& bytes, const std::string& name, Image& image);
+// The same without logging, for threads that must not log: the reason for a
+// failure goes to `error`.
+bool decodeImage(const std::vector<uint8_t>& bytes, const std::string& name, Image& image,
+                 std::string& error);
 
 }  // namespace engine

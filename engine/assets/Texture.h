@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/assets/Image.h"
@@ -8,15 +9,31 @@
 
 namespace engine {
 
+// Told when a texture is destroyed, so a drawing backend can free its own
+// copy of the pixels. Listeners are called on the main thread.
+class TextureReleaseListener {
+ public:
+  virtual ~TextureReleaseListener() = default;
+  virtual void textureReleased(uint64_t textureId) = 0;
+};
+
 // A picture ready to draw: its pixels and the file it came from. Owned by
-// the texture cache and shared by every sprite that shows it.
+// the texture cache and shared by every sprite that shows it. Every texture
+// gets an id of its own that is never reused, so backends can key their
+// copies by it without fear of a recycled address.
 class Texture : public RefCounted {
  public:
   static Texture* create(const std::string& name, Image image) {
     return createWithSetUp<Texture>(name, std::move(image));
   }
+  Texture();
+  ~Texture() override;
   bool setUp(const std::string& name, Image image);
 
+  static void addReleaseListener(TextureReleaseListener* listener);
+  static void removeReleaseListener(TextureReleaseListener* listener);
+
+  uint64_t getId() const { return id_; }
   const std::string& getName() const { return name_; }
   int getPixelsWide() const { return image_.width; }
   int getPixelsHigh() const { return image_.height; }
@@ -27,6 +44,7 @@ class Texture : public RefCounted {
   size_t getByteCount() const { return image_.pixels.size(); }
 
  private:
+  uint64_t id_;
   std::string name_;
   Image image_;
 };

@@ -2,34 +2,97 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 
-TextureCache::TextureCache(const FileUtils& files) : files_(files) {}
+struct TextureCache::Inbox {
+  TextureCache* cache;
+};
+
+TextureCache::TextureCache(const FileUtils& files, Scheduler& scheduler)
+    : files_(files), scheduler_(scheduler), inbox_(std::make_shared<Inbox>(Inbox{this})) {}
+
+TextureCache::~TextureCache() {
+  // Join the thread first: after this nothing can be delivered any more.
+  loader_.reset();
+}
 
 Texture* TextureCache::addImage(const std::string& name) {
   if (Texture* cached = getTextureForKey(name)) {
     return cached;
   }
-  const std::string path = files_.fullPathForFilename(name);
-  if (path.empty()) {
-    log("TextureCache: missing picture \"%s\"", name.c_str());
-    return nullptr;
-  }
-  std::string bytes;
-  if (!FileUtils::readFile(path, bytes)) {
-    log("TextureCache: cannot read \"%s\"", path.c_str());
-    return nullptr;
-  }
   Image image;
-  if (!decodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), name, image)) {
+  std::string error;
+  if (!TextureLoader::loadImage(name, files_.fullPathForFilename(name), image, error)) {
+    log("%s", error.c_str());
     return nullptr;
   }
+  return insert(name, std::move(image));
+}
+
+Texture* TextureCache::insert(const std::string& name, Image image) {
   Texture* texture = Texture::create(name, std::move(image));
   if (texture != nullptr) {
     textures_[name] = texture;
   }
   return texture;
+}
+
+void TextureCache::addImageAsync(const std::string& name, LoadCallback callback) {
+  if (getTextureForKey(name) != nullptr) {
+    std::weak_ptr<Inbox> inbox = inbox_;
+    scheduler_.performInMainThread([inbox, name, callback] {
+      auto alive = inbox.lock();
+      if (alive && alive->cache != nullptr && callback) {
+        callback(alive->cache->getTextureForKey(name));
+      }
+    });
+    return;
+  }
+  std::vector<LoadCallback>& waiting = waiting_[name];
+  waiting.push_back(std::move(callback));
+  if (waiting.size() > 1) {
+    return;
+  }
+  if (!loader_) {
+    std::weak_ptr<Inbox> inbox = inbox_;
+    Scheduler& scheduler = scheduler_;
+    loader_ = std::make_unique<TextureLoader>(
+        [inbox, &scheduler](const std::string& file, const std::string& error, Image image) {
+          auto pixels = std::make_shared<Image>(std::move(image));
+          scheduler.performInMainThread([inbox, file, error, pixels] {
+            auto alive = inbox.lock();
+            if (alive && alive->cache != nullptr) {
+              alive->cache->receive(file, error, std::move(*pixels));
+            }
+          });
+        });
+  }
+  loader_->request(name, files_.fullPathForFilename(name));
+}
+
+void TextureCache::receive(const std::string& name, const std::string& error, Image image) {
+  Texture* texture = getTextureForKey(name);
+  if (texture == nullptr && error.empty()) {
+    texture = insert(name, std::move(image));
+  }
+  if (!error.empty()) {
+    log("%s", error.c_str());
+  }
+  auto found = waiting_.find(name);
+  if (found == waiting_.end()) {
+    return;
+  }
+  // A callback may ask for this file again; that starts a new round.
+  std::vector<LoadCallback> callbacks = std::move(found->second);
+  waiting_.erase(found);
+  RefPtr<Texture> keep = texture;
+  for (const LoadCallback& callback : callbacks) {
+    if (callback) {
+      callback(texture);
+    }
+  }
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& name) const {

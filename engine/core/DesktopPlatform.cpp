@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlWindowRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
 
@@ -102,7 +103,30 @@ int DesktopPlatform::run(Application& application) {
     return kExitLaunchFailed;
   }
   loop(application);
+  if (!config_.screenshotPath.empty() && !writeScreenshot()) {
+    return kExitScreenshotFailed;
+  }
   return kExitOk;
+}
+
+bool DesktopPlatform::writeScreenshot() {
+  Director* director = Director::getInstance();
+  const Display* display = director->getDisplay();
+  if (display == nullptr) {
+    std::fprintf(stderr, "kova-running: no frame was drawn for the screenshot.\n");
+    return false;
+  }
+  // The scene as the last frame left it, drawn again in memory: headless
+  // frames go through the null backend, which keeps no pixels.
+  const SizeF size = display->getFrameSize();
+  SoftwareRenderer renderer(static_cast<int>(size.width), static_cast<int>(size.height));
+  director->drawSceneTo(renderer);
+  if (!renderer.isReady() || !renderer.savePng(config_.screenshotPath)) {
+    std::fprintf(stderr, "kova-running: cannot write the screenshot \"%s\".\n",
+                 config_.screenshotPath.c_str());
+    return false;
+  }
+  return true;
 }
 
 void DesktopPlatform::loop(Application& application) {

@@ -21,6 +21,9 @@ struct DesktopConfig {
   SizeF screenSize;
   // Quit after this many frames; zero runs until the window closes.
   uint64_t maxFrames = 0;
+  // When set, the last frame is written there as a PNG on the way out,
+  // drawn through the software backend.
+  std::string screenshotPath;
 };
 
 // Runs an application on a Linux desktop through SDL: makes the window (or
@@ -33,6 +36,7 @@ class DesktopPlatform {
   static constexpr int kExitOk = 0;
   static constexpr int kExitLaunchFailed = 1;
   static constexpr int kExitNoWindow = 2;
+  static constexpr int kExitScreenshotFailed = 3;
 
   explicit DesktopPlatform(DesktopConfig config);
   ~DesktopPlatform();
@@ -45,6 +49,7 @@ class DesktopPlatform {
   bool openHeadless(Display* display);
   bool openWindow(Display* display);
   void loop(Application& application);
+  bool writeScreenshot();
   // False when the program should quit.
   bool pumpEvents(Application& application);
 

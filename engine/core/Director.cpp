@@ -44,7 +44,9 @@ void Director::destroyInstance() {
 }
 
 Director::Director()
-    : textureCache_(fileUtils_),
+    : textureCache_(fileUtils_, scheduler_),
+      spriteFrameCache_(fileUtils_, textureCache_),
+      fontCache_(fileUtils_),
       musicPlayer_(std::make_unique<NullMusicPlayer>()),
       effectPlayer_(std::make_unique<NullEffectPlayer>()) {}
 
@@ -145,15 +147,18 @@ void Director::swapScenes() {
 }
 
 void Director::drawFrame() {
-  if (!renderer_) {
-    return;
+  if (renderer_) {
+    drawSceneTo(*renderer_);
   }
+}
+
+void Director::drawSceneTo(Renderer& renderer) {
   const float scale = display_ ? display_->getScale() : 1.0f;
-  renderer_->beginFrame(clearColor_, scale);
+  renderer.beginFrame(clearColor_, scale);
   if (runningScene_) {
-    runningScene_->visit(*renderer_, AffineTransform::identity(), 255, ColorRGBA::white());
+    runningScene_->visit(renderer, AffineTransform::identity(), 255, ColorRGBA::white());
   }
-  renderer_->endFrame();
+  renderer.endFrame();
 }
 
 }  // namespace engine

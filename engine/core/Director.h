@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/AnimationCache.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/FontCache.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/EffectPlayer.h"
@@ -79,12 +81,17 @@ class Director {
   FileUtils& getFileUtils() { return fileUtils_; }
   TextureCache& getTextureCache() { return textureCache_; }
   SpriteFrameCache& getSpriteFrameCache() { return spriteFrameCache_; }
+  AnimationCache& getAnimationCache() { return animationCache_; }
+  FontCache& getFontCache() { return fontCache_; }
   // Opened on first use in the file utilities' writable path.
   KeyValueStore& getKeyValueStore();
   MusicPlayer& getMusicPlayer() { return *musicPlayer_; }
   EffectPlayer& getEffectPlayer() { return *effectPlayer_; }
   void setAudioPlayers(std::unique_ptr<MusicPlayer> music, std::unique_ptr<EffectPlayer> effects);
   Renderer* getRenderer() const { return renderer_.get(); }
+  // Draws the running scene as it stands into `renderer`, outside the frame
+  // loop: screenshots of the last frame.
+  void drawSceneTo(Renderer& renderer);
   void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
  private:
@@ -98,6 +105,8 @@ class Director {
   FileUtils fileUtils_;
   TextureCache textureCache_;
   SpriteFrameCache spriteFrameCache_;
+  AnimationCache animationCache_;
+  FontCache fontCache_;
   std::unique_ptr<KeyValueStore> keyValueStore_;
   std::unique_ptr<MusicPlayer> musicPlayer_;
   std::unique_ptr<EffectPlayer> effectPlayer_;

@@ -130,8 +130,9 @@ class Node : public RefCounted {
   AffineTransform getWorldToNodeTransform() const;
   PointF convertToNodeSpace(const PointF& worldPoint) const;
   PointF convertToWorldSpace(const PointF& nodePoint) const;
-  // The content rectangle in the parent's space.
-  RectF getBoundingBox() const;
+  // The content rectangle in the parent's space; nodes that draw beyond
+  // their content size report what they draw.
+  virtual RectF getBoundingBox() const;
 
   // Drawing: visit walks the subtree in drawing order and draws each
   // visible node with its transform to world space.

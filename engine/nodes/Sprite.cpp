@@ -1,5 +1,7 @@
 #include "engine/nodes/Sprite.h"
 
+#include <utility>
+
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
@@ -64,6 +66,81 @@ void Sprite::setSpriteFrame(const std::string& name) {
     return;
   }
   setSpriteFrame(frame);
+}
+
+bool Sprite::getFrameQuad(Vertex corners[4]) const {
+  if (!frame_ || frame_->getTexture() == nullptr) {
+    return false;
+  }
+  const Texture* texture = frame_->getTexture();
+  const float scale = Director::getInstance()->getContentScaleFactor();
+  const RectF& rect = frame_->getRectInPixels();
+  const SizeF& original = frame_->getOriginalSizeInPixels();
+  const PointF& offset = frame_->getOffsetInPixels();
+  // The trimmed pixels sit in the original picture, centred plus the offset;
+  // mirroring moves them to the other side as well.
+  float left = (original.width - rect.size.width) * 0.5f + offset.x;
+  float bottom = (original.height - rect.size.height) * 0.5f + offset.y;
+  if (flippedX_) {
+    left = original.width - left - rect.size.width;
+  }
+  if (flippedY_) {
+    bottom = original.height - bottom - rect.size.height;
+  }
+  const float x0 = left / scale;
+  const float y0 = bottom / scale;
+  const float x1 = (left + rect.size.width) / scale;
+  const float y1 = (bottom + rect.size.height) / scale;
+  corners[0].position = PointF(x0, y0);
+  corners[1].position = PointF(x1, y0);
+  corners[2].position = PointF(x0, y1);
+  corners[3].position = PointF(x1, y1);
+
+  const float texW = static_cast<float>(texture->getPixelsWide());
+  const float texH = static_cast<float>(texture->getPixelsHigh());
+  // A rotated frame lies in the sheet turned a quarter clockwise: its area
+  // there is as wide as the picture is high.
+  const float areaW = frame_->isRotated() ? rect.size.height : rect.size.width;
+  const float areaH = frame_->isRotated() ? rect.size.width : rect.size.height;
+  const float u0 = rect.origin.x / texW;
+  const float u1 = (rect.origin.x + areaW) / texW;
+  const float v0 = rect.origin.y / texH;
+  const float v1 = (rect.origin.y + areaH) / texH;
+  // Texture coordinates of the picture's corners: bottom-left, bottom-right,
+  // top-left, top-right.
+  PointF uv[4] = {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}};
+  if (frame_->isRotated()) {
+    uv[0] = PointF(u0, v0);
+    uv[1] = PointF(u0, v1);
+    uv[2] = PointF(u1, v0);
+    uv[3] = PointF(u1, v1);
+  }
+  if (flippedX_) {
+    std::swap(uv[0], uv[1]);
+    std::swap(uv[2], uv[3]);
+  }
+  if (flippedY_) {
+    std::swap(uv[0], uv[2]);
+    std::swap(uv[1], uv[3]);
+  }
+  for (int i = 0; i < 4; ++i) {
+    corners[i].texCoord = uv[i];
+  }
+  return true;
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity,
+                  const ColorRGBA& color) {
+  Vertex corners[4];
+  if (opacity == 0 || !getFrameQuad(corners)) {
+    return;
+  }
+  const ColorRGBA tint(color.r, color.g, color.b, opacity);
+  for (Vertex& corner : corners) {
+    corner.position = transform.apply(corner.position);
+    corner.color = tint;
+  }
+  renderer.drawQuad(frame_->getTexture(), corners, blendMode_);
 }
 
 }  // namespace engine

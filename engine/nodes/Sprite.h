@@ -4,6 +4,7 @@
 
 #include "engine/assets/SpriteFrame.h"
 #include "engine/nodes/Node.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -33,8 +34,20 @@ class Sprite : public Node {
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
   void setFlippedY(bool flipped) { flippedY_ = flipped; }
 
+  BlendMode getBlendMode() const { return blendMode_; }
+  void setBlendMode(BlendMode blend) { blendMode_ = blend; }
+
+  // The frame's corners in the sprite's own space with their texture
+  // coordinates (bottom-left, bottom-right, top-left, top-right, mirroring
+  // applied); false when there is no picture to draw.
+  bool getFrameQuad(Vertex corners[4]) const;
+
+  void draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity,
+            const ColorRGBA& color) override;
+
  private:
   RefPtr<SpriteFrame> frame_;
+  BlendMode blendMode_ = BlendMode::Normal;
   bool flippedX_ = false;
   bool flippedY_ = false;
 };

@@ -4,16 +4,14 @@
 
 namespace engine {
 
-SdlWindowRenderer::SdlWindowRenderer(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer) {}
-
-void SdlWindowRenderer::beginFrame(const ColorRGBA& clearColor, float) {
-  SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-  SDL_RenderClear(renderer_);
+SdlWindowRenderer::SdlWindowRenderer(SDL_Window* window, SDL_Renderer* renderer) : window_(window) {
+  setSdlRenderer(renderer);
 }
 
-void SdlWindowRenderer::endFrame() {
-  SDL_RenderPresent(renderer_);
+void SdlWindowRenderer::present() {
+  if (window_ != nullptr) {
+    SDL_RenderPresent(getSdlRenderer());
+  }
 }
 
 }  // namespace engine

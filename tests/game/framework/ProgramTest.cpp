@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <json/json.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "support/TempDir.h"
@@ -85,8 +87,42 @@ TEST(ProgramTest, WithoutADisplayItPointsToHeadless) {
 TEST(ProgramTest, HelpListsTheOptions) {
   const Outcome run = runProgram("--help");
   EXPECT_EQ(run.status, 0);
-  for (const char* option :
-       {"--headless", "--window", "--frames", "--resources", "--save-dir", "--trace-events"}) {
+  for (const char* option : {"--headless", "--window", "--frames", "--resources", "--save-dir",
+                             "--trace-events", "--print-save"}) {
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
+  }
+}
+
+TEST(ProgramTest, PrintSaveShowsTheProgressOfAFreshLaunch) {
+  TempDir save;
+  const std::string where = " --save-dir '" + save.path() + "/kova'";
+  const Outcome none = runProgram("--print-save" + where);
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.output.find("there is no saved game in"), std::string::npos) << none.output;
+
+  const Outcome launch =
+      runProgram("--headless --frames 3 --resources '" KOVA_RESOURCES_DIR "'" + where);
+  ASSERT_EQ(launch.status, 0) << launch.output;
+  const Outcome print = runProgram("--print-save" + where);
+  ASSERT_EQ(print.status, 0) << print.output;
+  Json::Value root;
+  Json::CharReaderBuilder builder;
+  std::string errors;
+  std::istringstream in(print.output);
+  ASSERT_TRUE(Json::parseFromStream(builder, in, &root, &errors)) << print.output;
+  EXPECT_EQ(root["soul"].asInt(), 0);
+  EXPECT_EQ(root["high-score"].asInt(), 0);
+  ASSERT_EQ(root["beasts"].size(), 15u);
+  for (const Json::Value& beast : root["beasts"]) {
+    const int id = beast["id"].asInt();
+    EXPECT_EQ(beast["state"].asInt(), id == 1 || id == 6 || id == 11 ? 4 : 1) << id;
+  }
+  ASSERT_EQ(root["items"].size(), 5u);
+  for (const Json::Value& item : root["items"]) {
+    EXPECT_EQ(item["level"].asInt(), 1);
+  }
+  ASSERT_EQ(root["achievements"].size(), 10u);
+  for (const Json::Value& achievement : root["achievements"]) {
+    EXPECT_EQ(achievement["level"].asInt(), 1);
   }
 }

@@ -1,0 +1,235 @@
+#include "data/DataModel.h"
+
+#include <memory>
+
+#include "data/JsonField.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "world/Decoration.h"
+#include "world/Impediment.h"
+#include "world/Item.h"
+#include "world/MapBlock.h"
+#include "world/MapRegion.h"
+#include "world/Soul.h"
+
+namespace {
+
+const int kItemCount = 5;
+const int kAchievementCount = 10;
+
+}  // namespace
+
+DataModel* DataModel::create() {
+  return engine::createWithSetUp<DataModel>();
+}
+
+DataModel::GameObjectList* DataModel::getGameObjectList() const {
+  return gameObjectList_.get();
+}
+
+DataModel::MapGameList* DataModel::getMapGameList() const {
+  return mapGameList_.get();
+}
+
+DataModel::ItemShopList* DataModel::getItemShopList() const {
+  return itemShopList_.get();
+}
+
+DataModel::AchievementList* DataModel::getAchievementList() const {
+  return achievementList_.get();
+}
+
+DataModel::BeastList* DataModel::getBeastList() const {
+  return beastList_.get();
+}
+
+User* DataModel::getUser() const {
+  return user_.get();
+}
+
+bool DataModel::setUp() {
+  security_ = Security::create();
+  return security_ != nullptr;
+}
+
+void DataModel::loadDatas() {
+  loadGameObjects();
+  loadMapGames();
+  loadItemShops();
+  loadAchievements();
+  loadBeasts();
+  loadUser();
+}
+
+bool DataModel::readContent(Json::Value& root, const char* error) const {
+  const engine::FileUtils& files = engine::Director::getInstance()->getFileUtils();
+  const std::string path = files.fullPathForFilename(kContentFile);
+  std::string text;
+  if (path.empty() || !engine::FileUtils::readFile(path, text) ||
+      !JsonField::parseObject(text, root)) {
+    engine::log("%s", error);
+    return false;
+  }
+  return true;
+}
+
+void DataModel::loadGameObjects() {
+  gameObjectList_ = GameObjectList::create();
+  Json::Value root;
+  if (!readContent(root, "loadGameObjects error!")) {
+    return;
+  }
+  for (const Json::Value& entry : JsonField::getArray(root, "game-objects")) {
+    const std::string id = JsonField::getString(entry, "id");
+    GameObject* object = createGameObject(JsonField::getInt(entry, "type"), id);
+    if (object == nullptr) {
+      continue;
+    }
+    const Json::Value& boxes = JsonField::getArray(entry, "bounding-boxes");
+    const int count = static_cast<int>(boxes.size());
+    std::shared_ptr<engine::RectF[]> rects(new engine::RectF[count]);
+    for (int k = 0; k < count; ++k) {
+      const Json::Value& box = boxes[k];
+      rects[k] =
+          engine::RectF(static_cast<float>(JsonField::getInt(box, "x")),
+                        static_cast<float>(JsonField::getInt(box, "y")),
+                        JsonField::getFloat(box, "width"), JsonField::getFloat(box, "height"));
+    }
+    object->setId(id);
+    object->setWidth(JsonField::getFloat(entry, "width"));
+    object->setHeight(JsonField::getFloat(entry, "height"));
+    object->setRects(std::move(rects));
+    object->setRectSize(count);
+    const std::string code = JsonField::getString(entry, "code");
+    object->setFileName(code + ".png");
+    if (Impediment::isAnimatedId(id)) {
+      object->setJsonFileName("datas_ani/" + code + ".json");
+      object->setAtlasFileName("datas_ani/" + code + ".atlas");
+    }
+    gameObjectList_->pushBack(object);
+  }
+}
+
+void DataModel::loadMapGames() {
+  mapGameList_ = MapGameList::create();
+  Json::Value root;
+  if (!readContent(root, "loadMapGames error!")) {
+    return;
+  }
+  for (const Json::Value& entry : JsonField::getArray(root, "map-games")) {
+    if (MapGame* map = MapGame::create(JsonField::getString(entry, "id"))) {
+      mapGameList_->pushBack(map);
+    }
+  }
+  for (const Json::Value& entry : JsonField::getArray(root, "map-regions")) {
+    readRegion(entry);
+  }
+}
+
+void DataModel::readRegion(const Json::Value& entry) {
+  GameObjectList* placed = GameObjectList::create();
+  MapRegion* region = MapRegion::create();
+  if (placed == nullptr || region == nullptr) {
+    return;
+  }
+  for (const Json::Value& spot : JsonField::getArray(entry, "game-objects")) {
+    const GameObject* prototype = findGameObject(JsonField::getString(spot, "id"));
+    GameObject* copy = prototype != nullptr ? prototype->clone() : nullptr;
+    if (copy == nullptr) {
+      continue;
+    }
+    // Obstacles and scenery are authored one unit above where they stand.
+    const int type = copy->getGameObjectType();
+    const bool lowered = type == GameObjectType::Impediment || type == GameObjectType::Decoration;
+    copy->setX(static_cast<float>(JsonField::getInt(spot, "x")));
+    copy->setY(static_cast<float>(JsonField::getInt(spot, "y")) - (lowered ? 1.0f : 0.0f));
+    placed->pushBack(copy);
+  }
+  region->setId(JsonField::getInt(entry, "id"));
+  region->setMilestone(JsonField::getInt(entry, "milestone"));
+  region->setType(JsonField::getInt(entry, "type"));
+  region->setMapObjectList(getSortedMapObjectList(placed));
+  const std::string mapId = JsonField::getString(entry, "map-id");
+  for (const engine::RefPtr<MapGame>& map : *mapGameList_) {
+    if (map->getId() == mapId) {
+      map->getMapRegionList()->pushBack(region);
+      return;
+    }
+  }
+}
+
+GameObject* DataModel::findGameObject(const std::string& id) const {
+  for (const engine::RefPtr<GameObject>& object : *gameObjectList_) {
+    if (object->getId() == id) {
+      return object.get();
+    }
+  }
+  return nullptr;
+}
+
+void DataModel::loadItemShops() {
+  itemShopList_ = ItemShopList::create();
+  for (int type = 1; type <= kItemCount; ++type) {
+    itemShopList_->pushBack(ItemShop::create(type));
+  }
+}
+
+void DataModel::loadAchievements() {
+  achievementList_ = AchievementList::create();
+  for (int type = 1; type <= kAchievementCount; ++type) {
+    achievementList_->pushBack(Achievement::create(type));
+  }
+}
+
+void DataModel::loadBeasts() {
+  beastList_ = BeastList::create();
+  for (int id = 1; id <= Beast::kBeastCount; ++id) {
+    beastList_->pushBack(Beast::create(id));
+  }
+}
+
+GameObject* DataModel::createGameObject(int type, const std::string& id) {
+  switch (type) {
+    case GameObjectType::Impediment:
+      return Impediment::create(id);
+    case GameObjectType::MapBlock:
+      return MapBlock::create();
+    case GameObjectType::Soul:
+      return Soul::create();
+    case GameObjectType::Item:
+      return Item::create(id);
+    case GameObjectType::Decoration:
+      return Decoration::create();
+    default:
+      return nullptr;
+  }
+}
+
+DataModel::GameObjectList* DataModel::findMapObjectList(const GameObjectList* list, int type) {
+  GameObjectList* found = GameObjectList::create();
+  if (found == nullptr || list == nullptr) {
+    return found;
+  }
+  for (const engine::RefPtr<GameObject>& object : *list) {
+    if (object->getGameObjectType() == type) {
+      found->pushBack(object.get());
+    }
+  }
+  return found;
+}
+
+DataModel::GameObjectList* DataModel::getSortedMapObjectList(const GameObjectList* list) {
+  GameObjectList* sorted = GameObjectList::create();
+  if (sorted == nullptr) {
+    return nullptr;
+  }
+  for (int type = GameObjectType::Impediment; type <= GameObjectType::Decoration; ++type) {
+    if (GameObjectList* group = findMapObjectList(list, type)) {
+      for (const engine::RefPtr<GameObject>& object : *group) {
+        sorted->pushBack(object.get());
+      }
+    }
+  }
+  return sorted;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+
+#include "data/Achievement.h"
+#include "data/Beast.h"
+#include "data/ItemShop.h"
+#include "data/Security.h"
+#include "data/User.h"
+#include "engine/base/RefList.h"
+#include "engine/base/RefPtr.h"
+#include "world/GameObject.h"
+#include "world/MapGame.h"
+
+namespace Json {
+class Value;
+}
+
+// Everything the game knows before a run: the world object prototypes and
+// the maps with their regions (read once from "db.json"), the item,
+// achievement and beast catalogues, and the player's record. The run model
+// owns the one instance and loads it once at launch; the lists are
+// read-only afterwards, except the catalogue entries and the record, which
+// change in play and are written back by saveDatas.
+class DataModel : public engine::RefCounted {
+ public:
+  using GameObjectList = engine::RefList<GameObject>;
+  using MapGameList = engine::RefList<MapGame>;
+  using ItemShopList = engine::RefList<ItemShop>;
+  using AchievementList = engine::RefList<Achievement>;
+  using BeastList = engine::RefList<Beast>;
+
+  static constexpr const char* kContentFile = "db.json";
+  // The key of the scrambled player document in the engine's store.
+  static constexpr const char* kUserKey = "user";
+  // Where an unreadable stored document is kept aside.
+  static constexpr const char* kUnreadableUserKey = "user.unreadable";
+
+  static DataModel* create();
+
+  virtual GameObjectList* getGameObjectList() const;
+  virtual MapGameList* getMapGameList() const;
+  virtual ItemShopList* getItemShopList() const;
+  virtual AchievementList* getAchievementList() const;
+  virtual BeastList* getBeastList() const;
+  virtual User* getUser() const;
+  virtual bool setUp();
+
+  // Content, catalogues, then the save: regions refer to prototypes and the
+  // save to the catalogues.
+  void loadDatas();
+  void loadGameObjects();
+  void loadMapGames();
+  void loadItemShops();
+  void loadAchievements();
+  void loadBeasts();
+  void loadUser();
+  // Applies a stored (scrambled) document to the record and catalogues.
+  void readUserData(const std::string& stored);
+  // Writes the record and catalogues into the stored document, keeping
+  // whatever else the document holds.
+  void saveDatas();
+
+  // A new prototype of the GameObjectType; null for an unknown type.
+  static GameObject* createGameObject(int type, const std::string& id);
+  // A new list of the members of `list` of one GameObjectType, in order.
+  static GameObjectList* findMapObjectList(const GameObjectList* list, int type);
+  // A new list grouped by type 1 to 5, each group in input order.
+  static GameObjectList* getSortedMapObjectList(const GameObjectList* list);
+
+  // The document a first launch stores, compact, members in save order.
+  static std::string getDefaultUserDocument();
+  // Unscrambles a stored document; false when it is not a JSON object.
+  static bool parseUserDocument(const std::string& stored, Json::Value& root);
+
+ private:
+  // Reads "db.json" into `root`; false (with `error` logged) when it cannot.
+  bool readContent(Json::Value& root, const char* error) const;
+  GameObject* findGameObject(const std::string& id) const;
+  void readRegion(const Json::Value& entry);
+  // The stored document, unscrambled; an unreadable one is kept aside,
+  // logged with `error`, and the default document stands in for it.
+  void readStoredDocument(const std::string& stored, const char* error, Json::Value& root) const;
+  void applyUserDocument(const Json::Value& root);
+  void applyItems(const Json::Value& entries);
+  void applyAchievements(const Json::Value& entries);
+  void applyBeasts(const Json::Value& entries);
+  // Mends values no build writes but later scenes cannot live with.
+  void checkBeasts();
+  // Keeps text that could not be read under a key of its own, never
+  // overwriting an earlier one.
+  void keepAside(const std::string& stored) const;
+  void storeUserDocument(const std::string& text) const;
+
+  engine::RefPtr<GameObjectList> gameObjectList_;
+  engine::RefPtr<MapGameList> mapGameList_;
+  engine::RefPtr<ItemShopList> itemShopList_;
+  engine::RefPtr<AchievementList> achievementList_;
+  engine::RefPtr<BeastList> beastList_;
+  engine::RefPtr<User> user_;
+  engine::RefPtr<Security> security_;
+};

@@ -1,0 +1,244 @@
+#include <functional>
+
+#include "data/DataModel.h"
+#include "data/JsonField.h"
+#include "engine/assets/KeyValueStore.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "world/Player.h"
+
+// The player save: one scrambled JSON document under "user" in the engine's
+// store, holding the record's values and the saved values of every item,
+// achievement and beast.
+
+namespace {
+
+engine::KeyValueStore& store() {
+  return engine::Director::getInstance()->getKeyValueStore();
+}
+
+std::string boolText(bool value) {
+  return value ? "true" : "false";
+}
+
+// Writes `count` elements of an array member, element i from `entry(i)`:
+// replaced whole by position, grown when short, later elements kept.
+void replaceEntries(Json::Value& root, const char* key, int count,
+                    const std::function<Json::Value(int)>& entry) {
+  Json::Value& list = root[key];
+  if (!list.isArray()) {
+    list = Json::Value(Json::arrayValue);
+  }
+  for (int i = 0; i < count; ++i) {
+    list[static_cast<Json::ArrayIndex>(i)] = entry(i);
+  }
+}
+
+}  // namespace
+
+std::string DataModel::getDefaultUserDocument() {
+  std::string text = "{\"items\":[";
+  for (int type = 1; type <= ItemType::Tsunami; ++type) {
+    text += (type > 1 ? ",{\"type\":" : "{\"type\":") + std::to_string(type) + ",\"level\":1}";
+  }
+  text += "],\"achievements\":[";
+  for (int type = 1; type <= AchievementType::Deaths; ++type) {
+    text += (type > 1 ? ",{\"type\":" : "{\"type\":") + std::to_string(type) +
+            ",\"level\":1,\"current-value\":0}";
+  }
+  text += "],\"beasts\":[";
+  for (int id = 1; id <= Beast::kBeastCount; ++id) {
+    const bool first = (id - 1) % Beast::kBeastsPerForm == 0;
+    text += (id > 1 ? ",{\"id\":" : "{\"id\":") + std::to_string(id) +
+            ",\"state\":" + std::to_string(first ? BeastState::Selected : BeastState::Locked) +
+            ",\"claim\":" + boolText(false) + "}";
+  }
+  text +=
+      "],\"high-score\":0,\"soul\":0,\"version\":1,\"skip-tutorial\":false,\"music\":true,"
+      "\"effect\":true}";
+  return text;
+}
+
+bool DataModel::parseUserDocument(const std::string& stored, Json::Value& root) {
+  const Security security;
+  return JsonField::parseObject(security.decrypt(stored), root);
+}
+
+void DataModel::loadUser() {
+  user_ = User::create();
+  std::string stored = store().getStringForKey(kUserKey, "");
+  if (stored.empty()) {
+    storeUserDocument(getDefaultUserDocument());
+    stored = store().getStringForKey(kUserKey, "");
+  }
+  readUserData(stored);
+}
+
+void DataModel::readUserData(const std::string& stored) {
+  Json::Value root;
+  readStoredDocument(stored, "readUserData error!", root);
+  applyUserDocument(root);
+}
+
+void DataModel::readStoredDocument(const std::string& stored, const char* error,
+                                   Json::Value& root) const {
+  if (parseUserDocument(stored, root)) {
+    return;
+  }
+  engine::log("%s", error);
+  keepAside(stored);
+  const std::string text = getDefaultUserDocument();
+  storeUserDocument(text);
+  JsonField::parseObject(text, root);
+}
+
+void DataModel::applyUserDocument(const Json::Value& root) {
+  if (user_) {
+    user_->setSoulTotal(JsonField::getInt(root, "soul"));
+    user_->setHighScore(JsonField::getInt(root, "high-score"));
+    user_->setVersion(JsonField::getInt(root, "version"));
+    user_->setIsTutorialSkipped(JsonField::getBool(root, "skip-tutorial"));
+    user_->setIsMusicOn(JsonField::getBool(root, "music"));
+    user_->setIsEffectOn(JsonField::getBool(root, "effect"));
+  }
+  if (!itemShopList_ || !achievementList_ || !beastList_) {
+    return;
+  }
+  applyItems(JsonField::getArray(root, "items"));
+  applyAchievements(JsonField::getArray(root, "achievements"));
+  applyBeasts(JsonField::getArray(root, "beasts"));
+  checkBeasts();
+}
+
+void DataModel::applyItems(const Json::Value& entries) {
+  for (const Json::Value& entry : entries) {
+    const int type = JsonField::getInt(entry, "type");
+    for (const engine::RefPtr<ItemShop>& item : *itemShopList_) {
+      if (item->getType() == type) {
+        item->setCurrentLevel(JsonField::getInt(entry, "level"));
+        break;
+      }
+    }
+  }
+}
+
+void DataModel::applyAchievements(const Json::Value& entries) {
+  for (const Json::Value& entry : entries) {
+    const int type = JsonField::getInt(entry, "type");
+    for (const engine::RefPtr<Achievement>& achievement : *achievementList_) {
+      if (achievement->getType() == type) {
+        achievement->setCurrentLevel(JsonField::getInt(entry, "level"));
+        achievement->setCurrentValue(JsonField::getInt(entry, "current-value"));
+        break;
+      }
+    }
+  }
+}
+
+void DataModel::applyBeasts(const Json::Value& entries) {
+  for (const Json::Value& entry : entries) {
+    const int id = JsonField::getInt(entry, "id");
+    for (const engine::RefPtr<Beast>& beast : *beastList_) {
+      if (beast->getId() == id) {
+        beast->setState(JsonField::getInt(entry, "state"));
+        beast->setIsClaimed(JsonField::getBool(entry, "claim"));
+        break;
+      }
+    }
+  }
+}
+
+void DataModel::checkBeasts() {
+  for (const engine::RefPtr<Beast>& beast : *beastList_) {
+    const int state = beast->getState();
+    if (state < BeastState::Locked || state > BeastState::Selected) {
+      // A form's first beast is owned from the start; whether it is the
+      // selected one is settled below.
+      const bool first = beast->getId() == Beast::getFirstBeastId(beast->getType());
+      const int fallback = first ? BeastState::Owned : BeastState::Locked;
+      engine::log("readUserData: beast %d has the unknown state %d, using %d", beast->getId(),
+                  state, fallback);
+      beast->setState(fallback);
+    }
+  }
+  // The run and the beast scene draw the one selected beast of each form.
+  for (int type = PlayerType::Wings; type <= PlayerType::Tiny; ++type) {
+    int selected = 0;
+    for (const engine::RefPtr<Beast>& beast : *beastList_) {
+      selected += beast->getType() == type && beast->getState() == BeastState::Selected ? 1 : 0;
+    }
+    if (selected == 1) {
+      continue;
+    }
+    const int firstId = Beast::getFirstBeastId(type);
+    engine::log("readUserData: %d beasts of form %d are selected, selecting beast %d", selected,
+                type, firstId);
+    for (const engine::RefPtr<Beast>& beast : *beastList_) {
+      if (beast->getType() == type && beast->getState() == BeastState::Selected) {
+        beast->setState(BeastState::Owned);
+      }
+      if (beast->getId() == firstId) {
+        beast->setState(BeastState::Selected);
+      }
+    }
+  }
+}
+
+void DataModel::saveDatas() {
+  if (!itemShopList_ || !achievementList_ || !beastList_) {
+    return;
+  }
+  Json::Value root;
+  readStoredDocument(store().getStringForKey(kUserKey, ""), "saveDatas error!", root);
+  if (user_) {
+    root["soul"] = user_->getSoulTotal();
+    root["high-score"] = user_->getHighScore();
+    root["version"] = user_->getVersion();
+    root["skip-tutorial"] = user_->getIsTutorialSkipped();
+    root["music"] = user_->getIsMusicOn();
+    root["effect"] = user_->getIsEffectOn();
+  }
+  replaceEntries(root, "items", itemShopList_->count(), [this](int i) {
+    const ItemShop* item = itemShopList_->at(i);
+    Json::Value entry(Json::objectValue);
+    entry["type"] = item->getType();
+    entry["level"] = item->getCurrentLevel();
+    return entry;
+  });
+  replaceEntries(root, "achievements", achievementList_->count(), [this](int i) {
+    const Achievement* achievement = achievementList_->at(i);
+    Json::Value entry(Json::objectValue);
+    entry["type"] = achievement->getType();
+    entry["level"] = achievement->getCurrentLevel();
+    entry["current-value"] = achievement->getCurrentValue();
+    return entry;
+  });
+  replaceEntries(root, "beasts", beastList_->count(), [this](int i) {
+    const Beast* beast = beastList_->at(i);
+    Json::Value entry(Json::objectValue);
+    entry["id"] = beast->getId();
+    entry["state"] = beast->getState();
+    entry["claim"] = beast->getIsClaimed();
+    return entry;
+  });
+  storeUserDocument(JsonField::writeCompact(root));
+}
+
+void DataModel::keepAside(const std::string& stored) const {
+  if (stored.empty()) {
+    return;
+  }
+  std::string key = kUnreadableUserKey;
+  for (int n = 1; store().hasKey(key); ++n) {
+    if (store().getStringForKey(key) == stored) {
+      return;
+    }
+    key = std::string(kUnreadableUserKey) + "." + std::to_string(n);
+  }
+  engine::log("the unreadable player document is kept under \"%s\"", key.c_str());
+  store().setStringForKey(key, stored);
+}
+
+void DataModel::storeUserDocument(const std::string& text) const {
+  store().setStringForKey(kUserKey, security_ ? security_->encrypt(text) : text);
+}

@@ -1,0 +1,257 @@
+#include <cmath>
+
+#include "engine/base/ValueBox.h"
+#include "framework/EventCode.h"
+#include "model/MainModel.h"
+
+// Souls spent and earned: items, upgrades, achievement rewards and beasts.
+
+namespace {
+
+// The seconds of `item`'s current level raised by a bonus in percent.
+void applyDurationBonus(ItemShop* item, int bonus) {
+  switch (item->getType()) {
+    case ItemType::Protect:
+      item->changeLevelProtect(item->getCurrentLevel());
+      break;
+    case ItemType::Invisible:
+      item->changeLevelInvisible(item->getCurrentLevel());
+      break;
+    case ItemType::Magnet:
+      item->changeLevelMagnet(item->getCurrentLevel());
+      break;
+    default:
+      return;
+  }
+  if (bonus != 0) {
+    const float seconds = static_cast<float>(item->getTimeAffected());
+    item->setTimeAffected(
+        static_cast<int>(std::ceil(seconds * (1.0f + static_cast<float>(bonus) / 100.0f))));
+  }
+}
+
+}  // namespace
+
+ItemShop* MainModel::findItemShop(int type) const {
+  if (DataModel::ItemShopList* items = getItemShopList()) {
+    for (const auto& item : *items) {
+      if (item->getType() == type) {
+        return item.get();
+      }
+    }
+  }
+  return nullptr;
+}
+
+Achievement* MainModel::findAchievementInList(int type) const {
+  if (DataModel::AchievementList* achievements = getAchievementList()) {
+    for (const auto& achievement : *achievements) {
+      if (achievement->getType() == type) {
+        return achievement.get();
+      }
+    }
+  }
+  return nullptr;
+}
+
+Beast* MainModel::findBeast(int id) const {
+  if (DataModel::BeastList* beasts = getBeastList()) {
+    for (const auto& beast : *beasts) {
+      if (beast->getId() == id) {
+        return beast.get();
+      }
+    }
+  }
+  return nullptr;
+}
+
+engine::RefList<Beast>* MainModel::findBeasts(int form) const {
+  engine::RefList<Beast>* found = engine::RefList<Beast>::create();
+  DataModel::BeastList* beasts = getBeastList();
+  if (found == nullptr || beasts == nullptr) {
+    return found;
+  }
+  for (const auto& beast : *beasts) {
+    if (beast->getType() == form) {
+      found->pushBack(beast.get());
+    }
+  }
+  return found;
+}
+
+bool MainModel::isUnlimitedItemShop(int type) const {
+  if (type != ItemType::Double && type != ItemType::Magnet) {
+    return false;
+  }
+  for (const auto& bought : *getBoughtItemList()) {
+    if (bought->getValue() == type) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MainModel::isAchievementsClaimed() const {
+  if (DataModel::AchievementList* achievements = getAchievementList()) {
+    for (const auto& achievement : *achievements) {
+      if (achievement->isClaimable()) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool MainModel::isBeastsClaimed() const {
+  if (DataModel::BeastList* beasts = getBeastList()) {
+    for (const auto& beast : *beasts) {
+      if (beast->getState() == BeastState::Unlocked && !beast->getIsClaimed()) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void MainModel::buyItem(int type) {
+  ItemShop* item = findItemShop(type);
+  User* user = getUser();
+  if (item == nullptr || user == nullptr) {
+    return;
+  }
+  const int cost = item->getBuyCost();
+  if (user->getSoulTotal() < cost) {
+    fire(EventCode::ItemBuyRefused);
+    return;
+  }
+  user->setSoulTotal(user->getSoulTotal() - cost);
+  fire(EventCode::SoulsSpent, engine::IntBox::create(cost));
+  countAchievement(AchievementType::ItemsUsed, 1);
+  unlockGameCenterCHM();
+  fire(EventCode::ItemBought);
+  gameObjectModel_->addBoughtItem(type);
+  saveDatas();
+}
+
+void MainModel::upgradeItem(int type) {
+  ItemShop* item = findItemShop(type);
+  User* user = getUser();
+  if (item == nullptr || user == nullptr) {
+    return;
+  }
+  const int cost = item->getUpgradeCost();
+  if (user->getSoulTotal() < cost) {
+    fire(EventCode::ItemUpgradeRefused);
+    return;
+  }
+  if (item->getCurrentLevel() >= ItemShop::kMaxLevel) {
+    return;
+  }
+  user->setSoulTotal(user->getSoulTotal() - cost);
+  fire(EventCode::SoulsSpent, engine::IntBox::create(cost));
+  item->setCurrentLevel(item->getCurrentLevel() + 1);
+  countAchievement(AchievementType::Upgrades, 1);
+  unlockGameCenterCHM();
+  fire(EventCode::ItemUpgraded, item);
+  saveDatas();
+}
+
+void MainModel::upgradeAchievement(int type) {
+  Achievement* achievement = findAchievementInList(type);
+  User* user = getUser();
+  if (achievement == nullptr || user == nullptr ||
+      achievement->getMaxLevel() < achievement->getCurrentLevel()) {
+    return;
+  }
+  // Held: the next level's row replaces the reward box.
+  const engine::RefPtr<engine::IntBox> reward = achievement->getRewardValue();
+  const int amount = reward ? reward->getValue() : 0;
+  if (type == AchievementType::WingsRun || type == AchievementType::PowerRun ||
+      type == AchievementType::TinyRun) {
+    if (Beast* beast = findBeast(amount)) {
+      beast->setState(BeastState::Unlocked);
+      beast->setIsClaimed(false);
+    }
+  } else {
+    user->setSoulTotal(user->getSoulTotal() + amount);
+    fire(EventCode::SoulsGained, reward.get());
+  }
+  achievement->setCurrentLevel(achievement->getCurrentLevel() + 1);
+  fire(EventCode::AchievementClaimed, engine::IntBox::create(type));
+  unlockGameCenterCHM();
+  saveDatas();
+}
+
+void MainModel::selectBeast(Beast* beast) {
+  if (beast == nullptr) {
+    return;
+  }
+  const int id = beast->getId();
+  engine::RefPtr<engine::RefList<Beast>> sameForm = findBeasts(beast->getType());
+  for (const auto& candidate : *sameForm) {
+    if (candidate->getState() == BeastState::Owned ||
+        candidate->getState() == BeastState::Selected) {
+      candidate->setState(BeastState::Owned);
+    }
+    if (candidate->getId() == id) {
+      candidate->setState(BeastState::Selected);
+    }
+  }
+  fire(EventCode::BeastSelected);
+  saveDatas();
+}
+
+void MainModel::buyBeast(Beast* beast) {
+  User* user = getUser();
+  if (beast == nullptr || user == nullptr) {
+    return;
+  }
+  Beast* chosen = nullptr;
+  engine::RefPtr<engine::RefList<Beast>> sameForm = findBeasts(beast->getType());
+  for (const auto& candidate : *sameForm) {
+    if (chosen == nullptr && candidate->getId() == beast->getId()) {
+      chosen = candidate.get();
+    }
+  }
+  if (chosen == nullptr) {
+    return;
+  }
+  if (chosen->getPrice() > user->getSoulTotal()) {
+    fire(EventCode::BeastBuyRefused);
+    return;
+  }
+  user->setSoulTotal(user->getSoulTotal() - chosen->getPrice());
+  chosen->setState(BeastState::Owned);
+  fire(EventCode::BeastBought, chosen);
+  fire(EventCode::SoulsSpent, engine::IntBox::create(chosen->getPrice()));
+  saveDatas();
+}
+
+void MainModel::countAchievement(int type, int amount) {
+  if (Achievement* achievement = findAchievementInList(type)) {
+    achievement->setCurrentValue(achievement->getCurrentValue() + amount);
+  }
+}
+
+void MainModel::reloadItemShopValue() {
+  int magnet = 0;
+  int protect = 0;
+  int invisible = 0;
+  if (DataModel::BeastList* beasts = getBeastList()) {
+    for (const auto& beast : *beasts) {
+      if (beast->getState() == BeastState::Selected) {
+        magnet += beast->getMagnetBonus();
+        protect += beast->getProtectBonus();
+        invisible += beast->getInvisibleBonus();
+      }
+    }
+  }
+  if (DataModel::ItemShopList* items = getItemShopList()) {
+    for (const auto& item : *items) {
+      const int type = item->getType();
+      applyDurationBonus(item.get(), type == ItemType::Protect     ? protect
+                                     : type == ItemType::Invisible ? invisible
+                                                                   : magnet);
+    }
+  }
+}

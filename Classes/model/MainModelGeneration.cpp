@@ -1,0 +1,220 @@
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/base/ValueBox.h"
+#include "framework/EventCode.h"
+#include "model/MainModel.h"
+
+// Which map comes next, which region of it, and where its objects go.
+
+namespace {
+
+struct MapOdds {
+  int type;
+  // Cumulative: before the run, during the run.
+  float before;
+  float during;
+};
+
+const MapOdds kJungleOnly[] = {{MapType::Jungle, 1.0f, 1.0f}};
+const MapOdds kWithBridge[] = {{MapType::Bridge, 0.4f, 0.5f}, {MapType::Jungle, 1.0f, 1.0f}};
+const MapOdds kWithCave[] = {
+    {MapType::Cave, 0.3f, 0.4f}, {MapType::Bridge, 0.6f, 0.7f}, {MapType::Jungle, 1.0f, 1.0f}};
+
+// A uniform draw in [0, 1).
+float drawUniform() {
+  return static_cast<float>(lrand48()) * 4.656613e-10f;
+}
+
+}  // namespace
+
+int MainModel::mapTypeForDraw(int milestone, bool beforeRun, float u) {
+  const MapOdds* odds = nullptr;
+  size_t count = 0;
+  if (milestone == 0 || milestone == 500) {
+    odds = kJungleOnly;
+    count = 1;
+  } else if (milestone == 1000 || milestone == 2000) {
+    odds = kWithBridge;
+    count = 2;
+  } else if (milestone == 3000 || milestone == 4000) {
+    odds = kWithCave;
+    count = 3;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (u <= (beforeRun ? odds[i].before : odds[i].during)) {
+      return odds[i].type;
+    }
+  }
+  return -1;
+}
+
+int MainModel::regionIndexForDraw(int count, float u) {
+  // n - 1, not n: with two or more candidates the last one is never drawn.
+  return static_cast<int>(u * static_cast<float>(count - 1));
+}
+
+int MainModel::generateMapType() {
+  const bool beforeRun = distanceAchieved_ == 0.0f;
+  return mapTypeForDraw(beforeRun ? highScoreMilestone_ : milestone_, beforeRun, drawUniform());
+}
+
+MapGame* MainModel::findMap(int type) const {
+  if (DataModel::MapGameList* maps = getMapGameList()) {
+    for (const auto& map : *maps) {
+      if (map->getType() == type) {
+        return map.get();
+      }
+    }
+  }
+  return nullptr;
+}
+
+MapGame* MainModel::generateMap() {
+  return findMap(generateMapType());
+}
+
+void MainModel::changeMap() {
+  const int next = generateMapType();
+  prevMapType_ = currentMapType_;
+  currentMapType_ = nextMapType_;
+  nextMapType_ = next;
+  engine::log("prevMapType: %d", prevMapType_);
+  engine::log("currentMapType: %d", currentMapType_);
+  engine::log("nextMapType: %d", nextMapType_);
+  if (currentMapType_ != prevMapType_) {
+    setCurrentMap(findMap(currentMapType_));
+    if (!currentMap_) {
+      engine::log("no map of type %d in the content; no region comes until the next map",
+                  currentMapType_);
+    }
+    fire(EventCode::MapChanged);
+    engine::log("map changed!");
+  }
+  if (nextMapType_ != prevMapType_ && nextMapType_ != currentMapType_) {
+    fire(EventCode::MapTypeComing, engine::IntBox::create(nextMapType_));
+  }
+}
+
+engine::RefList<MapRegion>* MainModel::findRegions(int type) const {
+  engine::RefList<MapRegion>* found = engine::RefList<MapRegion>::create();
+  if (found == nullptr || !currentMap_ || currentMap_->getMapRegionList() == nullptr) {
+    return found;
+  }
+  for (const auto& region : *currentMap_->getMapRegionList()) {
+    if (region->getType() == type) {
+      found->pushBack(region.get());
+    }
+  }
+  return found;
+}
+
+int MainModel::wantedRegionType() {
+  if (!runStarted_) {
+    return RegionType::Opening;
+  }
+  switch (currentRegion_ ? currentRegion_->getType() : -1) {
+    case RegionType::Opening:
+      return RegionType::Entrance;
+    case RegionType::Entrance:
+      if (!isPlaying_) {
+        return RegionType::Tutorial;
+      }
+      if (changeMapTimer_ < changeMapTime_) {
+        return RegionType::Plain;
+      }
+      changeMapTimer_ = 0.0f;
+      generateChangeMapTime();
+      mapChangeDone_ = false;
+      return RegionType::Entrance;
+    case RegionType::Tutorial:
+      // The first map roll becomes due at once.
+      changeMapTime_ = 0.0f;
+      gatePending_ = true;
+      return RegionType::Entrance;
+    case RegionType::Plain:
+      if (changeMapTimer_ < changeMapTime_) {
+        return RegionType::Plain;
+      }
+      gatePending_ = true;
+      return RegionType::Entrance;
+    default:
+      return RegionType::Entrance;
+  }
+}
+
+MapRegion* MainModel::generateRegion() {
+  const int wanted = wantedRegionType();
+  engine::RefList<MapRegion>* regions = findRegions(wanted);
+  const float u = drawUniform();
+  if (regions == nullptr || regions->empty()) {
+    if (!missingRegionLogged_) {
+      engine::log("no region of type %d in map type %d; the world waits for one", wanted,
+                  currentMapType_);
+      missingRegionLogged_ = true;
+    }
+    return nullptr;
+  }
+  return regions->at(static_cast<size_t>(regionIndexForDraw(regions->count(), u)));
+}
+
+engine::RefList<GameObject>* MainModel::getClonedMapObjectList() {
+  engine::RefList<GameObject>* clones = engine::RefList<GameObject>::create();
+  if (clones == nullptr || !currentRegion_ || currentRegion_->getMapObjectList() == nullptr) {
+    return clones;
+  }
+  for (const auto& object : *currentRegion_->getMapObjectList()) {
+    if (object->getGameObjectType() == GameObjectType::Item) {
+      // At most one pickup per item window.
+      if (itemPlaced_) {
+        continue;
+      }
+      itemTimer_ = 0.0f;
+      itemPlaced_ = true;
+    }
+    GameObject* clone = object->clone();
+    if (clone == nullptr) {
+      continue;
+    }
+    clone->setX(clone->getX() + nextBlockX_);
+    clone->setTag(getTag());
+    clones->pushBack(clone);
+  }
+  return clones;
+}
+
+engine::RefList<GameObject>* MainModel::placeRegion(MapRegion* region) {
+  if (region == nullptr) {
+    return nullptr;
+  }
+  missingRegionLogged_ = false;
+  setCurrentRegion(region);
+  engine::RefList<GameObject>* clones = getClonedMapObjectList();
+  if (clones != nullptr) {
+    for (const auto& clone : *clones) {
+      mapObjectList_->pushBack(clone.get());
+    }
+  }
+  setLastMapBlock(findLastMapBlock());
+  return clones;
+}
+
+MapBlock* MainModel::findLastMapBlock() const {
+  MapBlock* last = nullptr;
+  float bestX = 0.0f;
+  for (const auto& object : *mapObjectList_) {
+    if (object->getGameObjectType() == GameObjectType::MapBlock && object->getX() > bestX) {
+      bestX = object->getX();
+      last = static_cast<MapBlock*>(object.get());
+    }
+  }
+  return last;
+}
+
+void MainModel::generateChangeMapTime() {
+  changeMapTime_ = static_cast<float>(25 + lrand48() % 26);
+}
+
+void MainModel::generateItemTime() {
+  itemTime_ = static_cast<float>(20 + lrand48() % 21);
+}

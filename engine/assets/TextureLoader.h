@@ -1,0 +1,53 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/assets/Image.h"
+
+namespace engine {
+
+// A thread of its own that reads and decodes picture files, so that loading
+// a scene's sheets does not stall the frame. It only turns files into pixel
+// buffers: each result goes to the `deliver` function, called on the loader
+// thread, which must hand it over to the main thread. The thread starts with
+// the first request and is joined when the loader is destroyed.
+class TextureLoader {
+ public:
+  // `error` is empty on success; otherwise it says why the file could not be
+  // read or decoded, for the main thread to log.
+  using Deliver =
+      std::function<void(const std::string& name, const std::string& error, Image image)>;
+
+  explicit TextureLoader(Deliver deliver);
+  ~TextureLoader();
+  TextureLoader(const TextureLoader&) = delete;
+  TextureLoader& operator=(const TextureLoader&) = delete;
+
+  // `path` is the resolved file; empty for a file that does not exist.
+  void request(const std::string& name, const std::string& path);
+
+  // Reads and decodes one file; safe on any thread, never logs.
+  static bool loadImage(const std::string& name, const std::string& path, Image& image,
+                        std::string& error);
+
+ private:
+  struct Job {
+    std::string name;
+    std::string path;
+  };
+  void run();
+
+  Deliver deliver_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  bool quitting_ = false;
+  std::thread thread_;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Texture.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+// Draws through an SDL_Renderer with SDL_RenderGeometry. Design space (y
+// up) is mapped onto the target's pixels (y down); triangles are collected
+// while texture and blend mode stay the same and sent in one call. Each
+// texture is copied to the SDL renderer on first use and freed when the
+// texture dies. Backends differ only in where the SDL renderer draws.
+class SdlRenderer : public Renderer, public TextureReleaseListener {
+ public:
+  SdlRenderer();
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void beginFrame(const ColorRGBA& clearColor, float designToPixels) override;
+  void endFrame() override;
+  void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount, BlendMode blend) override;
+  void drawQuad(const Texture* texture, const Vertex corners[4], BlendMode blend) override;
+  void pushScissor(const RectF& designRect) override;
+  void popScissor() override;
+
+  void textureReleased(uint64_t textureId) override;
+
+  SDL_Renderer* getSdlRenderer() const { return renderer_; }
+  // SDL calls made to draw the last frame's triangles.
+  int getDrawCallCount() const { return drawCalls_; }
+
+ protected:
+  // The derived backend hands over the SDL renderer it draws with; it stays
+  // the backend's to destroy, after releaseDeviceTextures.
+  void setSdlRenderer(SDL_Renderer* renderer);
+  void releaseDeviceTextures();
+  // Shows the finished frame.
+  virtual void present() = 0;
+
+ private:
+  SDL_Texture* deviceTexture(const Texture* texture);
+  void useBatch(SDL_Texture* texture, BlendMode blend, int vertexCount);
+  SDL_Vertex toSdl(const Vertex& vertex) const;
+  void flush();
+  void applyClip();
+
+  SDL_Renderer* renderer_ = nullptr;
+  std::unordered_map<uint64_t, SDL_Texture*> deviceTextures_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  SDL_Texture* batchTexture_ = nullptr;
+  BlendMode batchBlend_ = BlendMode::Normal;
+  std::vector<SDL_Rect> clips_;
+  float scale_ = 1.0f;
+  float outputHeight_ = 0.0f;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

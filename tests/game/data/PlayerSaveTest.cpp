@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <memory>
+#include <string>
+
+#include "data/DataModel.h"
+#include "engine/assets/KeyValueStore.h"
+#include "engine/base/RefPtr.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+class PlayerSaveTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    model_.reset();
+    EngineTest::TearDown();
+  }
+
+  engine::KeyValueStore& store() { return director()->getKeyValueStore(); }
+  std::string storedText() {
+    return security_->decrypt(store().getStringForKey(DataModel::kUserKey));
+  }
+  Json::Value storedDocument() {
+    Json::Value root;
+    EXPECT_TRUE(DataModel::parseUserDocument(store().getStringForKey(DataModel::kUserKey), root));
+    return root;
+  }
+  void storeText(const std::string& text) {
+    store().setStringForKey(DataModel::kUserKey, security_->encrypt(text));
+  }
+  // The catalogues and the save, as a launch loads them.
+  void load() {
+    model_ = DataModel::create();
+    model_->loadItemShops();
+    model_->loadAchievements();
+    model_->loadBeasts();
+    model_->loadUser();
+  }
+  // A new engine reading the save folder from disk, and a new load.
+  void relaunch() {
+    model_.reset();
+    EngineTest::TearDown();
+    EngineTest::SetUp();
+    load();
+  }
+  ItemShop* item(int type) const { return model_->getItemShopList()->at(type - 1); }
+  Achievement* achievement(int type) const { return model_->getAchievementList()->at(type - 1); }
+  Beast* beast(int id) const { return model_->getBeastList()->at(id - 1); }
+  std::string states() const {
+    std::string text;
+    for (int id = 1; id <= 15; ++id) {
+      text += std::to_string(beast(id)->getState());
+    }
+    return text;
+  }
+
+  engine::RefPtr<Security> security_ = Security::create();
+  engine::RefPtr<DataModel> model_;
+};
+
+}  // namespace
+
+TEST_F(PlayerSaveTest, FirstLaunchStoresTheDefaultDocument) {
+  ASSERT_FALSE(store().hasKey(DataModel::kUserKey));
+  load();
+  const std::string text = storedText();
+  EXPECT_EQ(text, DataModel::getDefaultUserDocument());
+  EXPECT_EQ(text.find_first_of(" \n\t"), std::string::npos) << "compact";
+  EXPECT_EQ(text.rfind("{\"items\":[{\"type\":1,\"level\":1},{\"type\":2,\"level\":1},", 0), 0u);
+  EXPECT_NE(text.find("],\"high-score\":0,\"soul\":0,\"version\":1,\"skip-tutorial\":false,"
+                      "\"music\":true,\"effect\":true}"),
+            std::string::npos);
+  EXPECT_EQ(store().getStringForKey(DataModel::kUserKey).find("items"), std::string::npos)
+      << "stored scrambled";
+
+  const Json::Value root = storedDocument();
+  ASSERT_EQ(root["items"].size(), 5u);
+  ASSERT_EQ(root["achievements"].size(), 10u);
+  ASSERT_EQ(root["beasts"].size(), 15u);
+  EXPECT_EQ(root["achievements"][9]["current-value"].asInt(), 0);
+  EXPECT_EQ(root["beasts"][14]["claim"].asBool(), false);
+
+  const User* user = model_->getUser();
+  EXPECT_EQ(user->getSoulTotal(), 0);
+  EXPECT_EQ(user->getHighScore(), 0);
+  EXPECT_EQ(user->getVersion(), 1);
+  EXPECT_FALSE(user->getIsTutorialSkipped());
+  EXPECT_TRUE(user->getIsMusicOn());
+  EXPECT_TRUE(user->getIsEffectOn());
+  EXPECT_EQ(states(), "411114111141111");
+  EXPECT_FALSE(beast(1)->getIsClaimed()) << "the save's claim replaces the catalogue's";
+  for (int type = 1; type <= 5; ++type) {
+    EXPECT_EQ(item(type)->getCurrentLevel(), 1);
+  }
+  for (int type = 1; type <= 10; ++type) {
+    EXPECT_EQ(achievement(type)->getCurrentLevel(), 1);
+  }
+}
+
+TEST_F(PlayerSaveTest, SavedEntriesAreMatchedByKeyInAnyOrder) {
+  storeText(R"({"soul":1234,"high-score":800,"version":1,"skip-tutorial":true,"music":false,
+    "effect":true,"items":[{"type":3,"level":4},{"type":42,"level":2}],
+    "achievements":[{"type":7,"level":2,"current-value":1200},{"type":1,"level":3,"current-value":5},
+                    {"type":1,"level":4,"current-value":6}],
+    "beasts":[{"id":15,"state":1,"claim":false},{"id":12,"state":4,"claim":true},
+              {"id":11,"state":3,"claim":true},{"id":7,"state":2,"claim":false},
+              {"id":6,"state":4,"claim":false},{"id":2,"state":4,"claim":true},
+              {"id":1,"state":3,"claim":false}]})");
+  load();
+  const User* user = model_->getUser();
+  EXPECT_EQ(user->getSoulTotal(), 1234);
+  EXPECT_EQ(user->getHighScore(), 800);
+  EXPECT_TRUE(user->getIsTutorialSkipped());
+  EXPECT_FALSE(user->getIsMusicOn());
+  EXPECT_EQ(item(3)->getCurrentLevel(), 4);
+  EXPECT_EQ(item(3)->getTimeAffected(), 10);
+  for (int type : {1, 2, 4, 5}) {
+    EXPECT_EQ(item(type)->getCurrentLevel(), 1) << type;
+  }
+  EXPECT_EQ(achievement(7)->getCurrentLevel(), 2);
+  EXPECT_EQ(achievement(7)->getCurrentValue(), 1200);
+  EXPECT_EQ(achievement(1)->getCurrentLevel(), 4) << "a repeated entry applies twice";
+  EXPECT_EQ(achievement(1)->getCurrentValue(), 6);
+  EXPECT_EQ(achievement(2)->getCurrentLevel(), 1);
+  EXPECT_EQ(states(), "341114211134111");
+  EXPECT_TRUE(beast(2)->getIsClaimed());
+  EXPECT_FALSE(beast(7)->getIsClaimed());
+  EXPECT_TRUE(beast(11)->getIsClaimed());
+}
+
+TEST_F(PlayerSaveTest, ProgressSurvivesARelaunch) {
+  load();
+  model_->getUser()->setSoulTotal(4321);
+  model_->getUser()->setHighScore(1500);
+  model_->getUser()->setIsEffectOn(false);
+  item(5)->setCurrentLevel(6);
+  achievement(3)->setCurrentLevel(2);
+  achievement(3)->setCurrentValue(3500);
+  beast(2)->setState(BeastState::Selected);
+  beast(1)->setState(BeastState::Owned);
+  beast(7)->setState(BeastState::Unlocked);
+  beast(7)->setIsClaimed(true);
+  model_->saveDatas();
+
+  relaunch();
+  EXPECT_EQ(model_->getUser()->getSoulTotal(), 4321);
+  EXPECT_EQ(model_->getUser()->getHighScore(), 1500);
+  EXPECT_FALSE(model_->getUser()->getIsEffectOn());
+  EXPECT_TRUE(model_->getUser()->getIsMusicOn());
+  EXPECT_EQ(item(5)->getCurrentLevel(), 6);
+  EXPECT_EQ(item(5)->getUpgradeCost(), 35000);
+  EXPECT_EQ(achievement(3)->getCurrentLevel(), 2);
+  EXPECT_EQ(achievement(3)->getCurrentValue(), 3500);
+  EXPECT_EQ(states(), "341114211141111");
+  EXPECT_TRUE(beast(7)->getIsClaimed());
+}
+
+TEST_F(PlayerSaveTest, SavingRewritesTheCatalogueAndKeepsEverythingElse) {
+  storeText(R"({"soul":5,"cloud":{"token":"abc"},"items":[{"type":5,"level":2},{"type":4,"level":2},
+    {"type":3,"level":2},{"type":2,"level":2},{"type":1,"level":2},{"note":"sixth"},7],
+    "beasts":[{"id":15,"state":1},{"id":14,"state":1},{"id":11,"state":4}]})");
+  load();
+  model_->saveDatas();
+  const std::string text = storedText();
+  EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
+  const Json::Value root = storedDocument();
+  EXPECT_EQ(root["cloud"]["token"].asString(), "abc");
+  ASSERT_EQ(root["items"].size(), 7u);
+  EXPECT_EQ(root["items"][0]["type"].asInt(), 1) << "written in catalogue order";
+  EXPECT_EQ(root["items"][0]["level"].asInt(), 2);
+  EXPECT_EQ(root["items"][5]["note"].asString(), "sixth");
+  EXPECT_EQ(root["items"][6].asInt(), 7);
+  ASSERT_EQ(root["beasts"].size(), 15u) << "a short list grows";
+  EXPECT_EQ(root["beasts"][0]["id"].asInt(), 1);
+  EXPECT_EQ(root["beasts"][10]["state"].asInt(), 4);
+  ASSERT_EQ(root["achievements"].size(), 10u);
+  EXPECT_EQ(root["soul"].asInt(), 5);
+  EXPECT_TRUE(root["effect"].isBool());
+}
+
+TEST_F(PlayerSaveTest, ASaveOfTheDefaultDocumentHoldsTheCatalogueCounts) {
+  load();
+  model_->getUser()->setSoulTotal(10);
+  model_->saveDatas();
+  const std::string text = storedText();
+  EXPECT_EQ(text.find_first_of(" \n\t"), std::string::npos);
+  const Json::Value root = storedDocument();
+  EXPECT_EQ(root["items"].size(), 5u);
+  EXPECT_EQ(root["achievements"].size(), 10u);
+  EXPECT_EQ(root["beasts"].size(), 15u);
+  EXPECT_EQ(root.getMemberNames().size(), 9u);
+  EXPECT_EQ(root["soul"].asInt(), 10);
+}
+
+TEST_F(PlayerSaveTest, AnUnreadableSaveIsKeptAsideAndLaterSavesWork) {
+  const std::string broken = security_->encrypt("{\"soul\": 900, \"items\": [");
+  store().setStringForKey(DataModel::kUserKey, broken);
+  {
+    LogCapture log;
+    load();
+    EXPECT_TRUE(log.contains("readUserData error!"));
+  }
+  EXPECT_EQ(store().getStringForKey(DataModel::kUnreadableUserKey), broken);
+  EXPECT_EQ(storedText(), DataModel::getDefaultUserDocument());
+  EXPECT_EQ(model_->getUser()->getSoulTotal(), 0);
+  EXPECT_EQ(states(), "411114111141111") << "a run can start";
+
+  model_->getUser()->setSoulTotal(77);
+  {
+    LogCapture log;
+    model_->saveDatas();
+    EXPECT_FALSE(log.contains("saveDatas error!"));
+  }
+  relaunch();
+  EXPECT_EQ(model_->getUser()->getSoulTotal(), 77);
+
+  // A second unreadable document never replaces the first one kept.
+  const std::string notAnObject = security_->encrypt("[1, 2, 3]");
+  store().setStringForKey(DataModel::kUserKey, notAnObject);
+  load();
+  EXPECT_EQ(store().getStringForKey(DataModel::kUnreadableUserKey), broken);
+  EXPECT_EQ(store().getStringForKey(std::string(DataModel::kUnreadableUserKey) + ".1"),
+            notAnObject);
+  EXPECT_EQ(model_->getUser()->getSoulTotal(), 0);
+}
+
+TEST_F(PlayerSaveTest, ValuesOfTheWrongTypeReadAsMissing) {
+  storeText(R"({"soul":"100","high-score":12.9,"version":[],"music":1,"effect":"yes",
+    "skip-tutorial":true,"items":{"type":1,"level":5},
+    "achievements":[5,{"type":"2","level":3},{"type":6,"level":2,"current-value":"7"}],
+    "beasts":"all"})");
+  {
+    LogCapture log;
+    load();
+    EXPECT_FALSE(log.contains("readUserData error!"));
+  }
+  const User* user = model_->getUser();
+  EXPECT_EQ(user->getSoulTotal(), 0);
+  EXPECT_EQ(user->getHighScore(), 12);
+  EXPECT_EQ(user->getVersion(), 0);
+  EXPECT_FALSE(user->getIsMusicOn());
+  EXPECT_FALSE(user->getIsEffectOn());
+  EXPECT_TRUE(user->getIsTutorialSkipped());
+  EXPECT_EQ(item(1)->getCurrentLevel(), 1);
+  EXPECT_EQ(achievement(2)->getCurrentLevel(), 1);
+  EXPECT_EQ(achievement(6)->getCurrentLevel(), 2);
+  EXPECT_EQ(achievement(6)->getCurrentValue(), 0);
+  EXPECT_EQ(states(), "411114111141111");
+
+  model_->saveDatas();
+  const Json::Value root = storedDocument();
+  EXPECT_TRUE(root["items"].isArray());
+  EXPECT_EQ(root["items"].size(), 5u);
+  EXPECT_EQ(root["achievements"].size(), 10u);
+  EXPECT_EQ(root["achievements"][0]["type"].asInt(), 1);
+}
+
+TEST_F(PlayerSaveTest, BeastSelectionsNoBuildWritesFallBackPerForm) {
+  // Wings: beast 1 in an unknown state beside a selected beast 2. Power:
+  // nothing selected. Tiny: two selected.
+  storeText(R"({"items":[{"type":2,"level":12}],"beasts":[
+    {"id":1,"state":9},{"id":2,"state":4},{"id":3,"state":-1},
+    {"id":6,"state":3},{"id":7,"state":3},
+    {"id":11,"state":4},{"id":13,"state":4},{"id":14,"state":2}]})");
+  LogCapture log;
+  load();
+  EXPECT_EQ(states(), "341114311141321");
+  EXPECT_TRUE(log.contains("beast 1 has the unknown state 9"));
+  EXPECT_TRUE(log.contains("beast 3 has the unknown state -1"));
+  EXPECT_TRUE(log.contains("0 beasts of form 2 are selected, selecting beast 6"));
+  EXPECT_TRUE(log.contains("2 beasts of form 3 are selected, selecting beast 11"));
+  EXPECT_EQ(item(2)->getCurrentLevel(), 12) << "values that break nothing stay";
+  model_->saveDatas();
+  relaunch();
+  EXPECT_EQ(states(), "341114311141321");
+}

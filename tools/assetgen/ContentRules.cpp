@@ -1,0 +1,159 @@
+// The region rules a designer must follow; kept apart from the parser in ContentDb.cpp.
+#include <algorithm>
+#include <map>
+
+#include "ContentDb.h"
+
+namespace assetgen {
+
+namespace {
+double actualY(const Placed& o) {
+  return (o.proto->type == 1 || o.proto->type == 5) ? o.y - 1 : o.y;
+}
+
+std::vector<const Placed*> boxed(const Region& r) {
+  std::vector<const Placed*> out;
+  for (const Placed& o : r.objects) {
+    bool obstacle = o.proto->type == 1 || o.proto->type == 2;
+    if (obstacle && !o.proto->boxes.empty())
+      out.push_back(&o);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Placed* a, const Placed* b) { return a->x < b->x; });
+  return out;
+}
+
+double boxLeft(const Placed& o) {
+  double v = 1e9;
+  for (const Box& b : o.proto->boxes)
+    v = std::min(v, o.x + b.x);
+  return v;
+}
+
+double boxRight(const Placed& o) {
+  double v = -1e9;
+  for (const Box& b : o.proto->boxes)
+    v = std::max(v, o.x + b.x + b.w);
+  return v;
+}
+
+int tutorialKind(const Placed& o) {
+  int forms = survivingForms(*o.proto, actualY(o));
+  if (o.proto->type == 2)
+    return forms == 1 ? 4 : 0;
+  if (o.proto->breakable)
+    return 3;
+  if (forms == 4)
+    return 2;
+  if (forms & 1)
+    return 1;
+  return 0;
+}
+}  // namespace
+
+bool ContentDb::checkSpacing(const MapDef& map, const Region& r, Diagnostics& diag) const {
+  bool ok = true;
+  std::vector<const Placed*> list = boxed(r);
+  for (size_t i = 0; i < list.size(); ++i) {
+    int forms = survivingForms(*list[i]->proto, actualY(*list[i]));
+    // Objects whose boxes overlap in x must be passed by one form at once.
+    for (size_t j = i + 1; j < list.size() && boxLeft(*list[j]) <= boxRight(*list[i]); ++j) {
+      forms &= survivingForms(*list[j]->proto, actualY(*list[j]));
+    }
+    if (forms == 0) {
+      diag.error(map.file, list[i]->line,
+                 "region " + std::to_string(r.id) + ": no form survives '" + list[i]->proto->code +
+                     "' at x " + std::to_string(static_cast<int>(list[i]->x)));
+      ok = false;
+    }
+    if (i + 1 == list.size())
+      continue;
+    const Placed& next = *list[i + 1];
+    int nextForms = survivingForms(*next.proto, actualY(next));
+    double gap = boxLeft(next) - boxRight(*list[i]);
+    if ((forms & nextForms) == 0 && gap >= 0 && gap < map.minGap) {
+      diag.error(map.file, next.line,
+                 "region " + std::to_string(r.id) + ": '" + next.proto->code +
+                     "' needs another form only " + std::to_string(static_cast<int>(gap)) +
+                     " units after '" + list[i]->proto->code + "' (at least " +
+                     std::to_string(static_cast<int>(map.minGap)) + ")");
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+bool ContentDb::checkTutorial(const MapDef& map, const Region& r, Diagnostics& diag) const {
+  std::vector<const Placed*> list = boxed(r);
+  std::vector<int> kinds;
+  for (const Placed* o : list)
+    kinds.push_back(tutorialKind(*o));
+  if (kinds != std::vector<int>{1, 2, 3, 4}) {
+    diag.error(map.file, r.line,
+               "tutorial region " + std::to_string(r.id) +
+                   " must hold, in order, a ground obstacle, an overhead obstacle, a breakable "
+                   "obstacle and a terrain wall, and nothing else with a box");
+    return false;
+  }
+  return true;
+}
+
+bool ContentDb::checkRegion(const MapDef& map, const Region& r, Diagnostics& diag) const {
+  bool ok = true;
+  int pickups = 0;
+  const Placed* last = nullptr;
+  for (const Placed& o : r.objects) {
+    if (o.proto->type == 4)
+      ++pickups;
+    if (o.proto->type == 2 && (!last || o.x >= last->x))
+      last = &o;
+    if (o.proto->type == 2 && o.x <= 0) {
+      diag.error(map.file, o.line, "map blocks must lie at x > 0");
+      ok = false;
+    }
+  }
+  std::string name = "region " + std::to_string(r.id);
+  if (last && !last->proto->boxes.empty()) {
+    diag.error(map.file, r.line, name + ": must end with a floor piece, not a terrain block");
+    ok = false;
+  }
+  if ((r.type == 1 || r.type == 3) && (!boxed(r).empty() || pickups > 1)) {
+    diag.error(map.file, r.line,
+               name +
+                   ": openings and entrances hold only floor, souls, "
+                   "scenery and at most one pickup");
+    ok = false;
+  }
+  if (r.type == 0 && (r.length < 2000 || r.length > 5000)) {
+    diag.error(map.file, r.line,
+               name + ": plain regions run 2000 to 5000 units, this one " +
+                   std::to_string(static_cast<int>(r.length)));
+    ok = false;
+  }
+  if (r.type == 2 && !checkTutorial(map, r, diag))
+    ok = false;
+  if (r.type != 2 && !checkSpacing(map, r, diag))
+    ok = false;
+  return ok;
+}
+
+bool ContentDb::checkRules(Diagnostics& diag) const {
+  bool ok = true;
+  for (const MapDef& m : maps_) {
+    std::map<int, int> counts;
+    for (const Region& r : m.regions) {
+      ++counts[r.type];
+      if (!checkRegion(m, r, diag))
+        ok = false;
+    }
+    for (int t = 0; t <= 3; ++t) {
+      if (counts[t] == 0) {
+        diag.error(m.file, 1, "map " + m.name + " has no region of type " + std::to_string(t));
+        ok = false;
+      }
+    }
+  }
+  return ok;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "Generator.h"
+
+namespace assetgen {
+
+// Contact sheets for judging the art by eye: every sheet's frames, every skeleton posed at a few
+// times of each animation, and each map's backdrop with a region laid out on it. PNG files in a
+// folder of the caller's choice.
+class Preview {
+ public:
+  explicit Preview(const Generator& generator) : gen_(generator) {}
+  bool write(const std::string& folder, std::string* error) const;
+
+ private:
+  bool writeSheets(const std::string& folder, std::string* error) const;
+  bool writeSkeletons(const std::string& folder, std::string* error) const;
+  bool writeMaps(const std::string& folder, std::string* error) const;
+
+  const Generator& gen_;
+};
+
+}  // namespace assetgen

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "Canvas.h"
+#include "Symbols.h"
+
+namespace assetgen {
+
+// The three looks of a button: at rest, pressed (darker, sunk) and disabled (grey).
+enum class Press { Normal, Selected, Disabled };
+
+// Building blocks of the game's interface, drawn to fill the whole canvas.
+namespace widgets {
+void pillButton(Canvas& c, const Color& base, const std::string& label, Press press,
+                double fontSize = 0);
+void roundButton(Canvas& c, const Color& base, Symbol symbol, Press press, bool crossed = false);
+void panel(Canvas& c, double x, double y, double w, double h, const Color& base,
+           const std::string& title = "");
+void screenBackdrop(Canvas& c, const Color& top, const Color& bottom, unsigned seed);
+Color pressed(const Color& base, Press press);
+}  // namespace widgets
+
+}  // namespace assetgen

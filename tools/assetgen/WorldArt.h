@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace assetgen {
+
+// The picture of one world object (floor, terrain block, obstacle, decoration), by content code.
+// Its size is the object's size in the content database.
+struct ObjectArt {
+  std::string code;
+  double width = 0, height = 0;
+  std::function<void(Canvas&)> paint;
+};
+
+std::vector<ObjectArt> makeWorldObjectArt();
+
+}  // namespace assetgen
