@@ -51,16 +51,17 @@ std::string syntheticContent() {
   return text + "]}";
 }
 
-// A director whose resources and save live in a fresh folder.
+// A director whose save lives in a fresh folder, and whose resources too
+// unless a resources folder is given.
 class Workspace {
  public:
-  explicit Workspace(const std::string& content) {
+  explicit Workspace(const std::string& content, const std::string& resources = "") {
     folder_ = std::filesystem::temp_directory_path() / "kova-bench-content";
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     std::ofstream(folder_ / DataModel::kContentFile) << content;
     engine::FileUtils& files = engine::Director::getInstance()->getFileUtils();
-    files.setResourceRoot(folder_.string());
+    files.setResourceRoot(resources.empty() ? folder_.string() : resources);
     files.setWritablePath(folder_.string());
   }
   ~Workspace() {
@@ -73,27 +74,50 @@ class Workspace {
   std::filesystem::path folder_;
 };
 
+// Both content loaders; returns how many objects the regions place.
+size_t loadContent() {
+  engine::RefPtr<DataModel> model = DataModel::create();
+  model->loadGameObjects();
+  model->loadMapGames();
+  size_t placed = 0;
+  for (const engine::RefPtr<MapGame>& map : *model->getMapGameList()) {
+    for (const engine::RefPtr<MapRegion>& region : *map->getMapRegionList()) {
+      placed += region->getMapObjectList()->size();
+    }
+  }
+  model.reset();
+  engine::AutoreleasePool::getInstance().drain();
+  return placed;
+}
+
 void BM_LoadContentDatabase(benchmark::State& state) {
   const std::string content = syntheticContent();
   Workspace workspace(content);
   size_t placed = 0;
   for (auto _ : state) {
-    engine::RefPtr<DataModel> model = DataModel::create();
-    model->loadGameObjects();
-    model->loadMapGames();
-    placed = 0;
-    for (const engine::RefPtr<MapGame>& map : *model->getMapGameList()) {
-      for (const engine::RefPtr<MapRegion>& region : *map->getMapRegionList()) {
-        placed += region->getMapObjectList()->size();
-      }
-    }
-    model.reset();
-    engine::AutoreleasePool::getInstance().drain();
+    placed = loadContent();
   }
   state.counters["placed"] = static_cast<double>(placed);
   state.counters["bytes"] = static_cast<double>(content.size());
 }
 BENCHMARK(BM_LoadContentDatabase)->Unit(benchmark::kMillisecond);
+
+// The content the build generates, when it is there.
+void BM_LoadShippedContent(benchmark::State& state) {
+  const std::string shipped = std::string(KOVA_RESOURCES_DIR) + "/" + DataModel::kContentFile;
+  if (!std::filesystem::exists(shipped)) {
+    state.SkipWithError("no generated db.json in the resources folder");
+    return;
+  }
+  Workspace workspace("{}", KOVA_RESOURCES_DIR);
+  size_t placed = 0;
+  for (auto _ : state) {
+    placed = loadContent();
+  }
+  state.counters["placed"] = static_cast<double>(placed);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(shipped));
+}
+BENCHMARK(BM_LoadShippedContent)->Unit(benchmark::kMillisecond);
 
 // Reading the stored document back into the catalogues, as every launch after
 // the first does.

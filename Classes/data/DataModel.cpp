@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "data/JsonField.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/JsonField.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "world/Decoration.h"
@@ -67,7 +67,7 @@ bool DataModel::readContent(Json::Value& root, const char* error) const {
   const std::string path = files.fullPathForFilename(kContentFile);
   std::string text;
   if (path.empty() || !engine::FileUtils::readFile(path, text) ||
-      !JsonField::parseObject(text, root)) {
+      !engine::JsonField::parseObject(text, root)) {
     engine::log("%s", error);
     return false;
   }
@@ -80,28 +80,28 @@ void DataModel::loadGameObjects() {
   if (!readContent(root, "loadGameObjects error!")) {
     return;
   }
-  for (const Json::Value& entry : JsonField::getArray(root, "game-objects")) {
-    const std::string id = JsonField::getString(entry, "id");
-    GameObject* object = createGameObject(JsonField::getInt(entry, "type"), id);
+  for (const Json::Value& entry : engine::JsonField::getArray(root, "game-objects")) {
+    const std::string id = engine::JsonField::getString(entry, "id");
+    GameObject* object = createGameObject(engine::JsonField::getInt(entry, "type"), id);
     if (object == nullptr) {
       continue;
     }
-    const Json::Value& boxes = JsonField::getArray(entry, "bounding-boxes");
+    const Json::Value& boxes = engine::JsonField::getArray(entry, "bounding-boxes");
     const int count = static_cast<int>(boxes.size());
     std::shared_ptr<engine::RectF[]> rects(new engine::RectF[count]);
     for (int k = 0; k < count; ++k) {
       const Json::Value& box = boxes[k];
-      rects[k] =
-          engine::RectF(static_cast<float>(JsonField::getInt(box, "x")),
-                        static_cast<float>(JsonField::getInt(box, "y")),
-                        JsonField::getFloat(box, "width"), JsonField::getFloat(box, "height"));
+      rects[k] = engine::RectF(static_cast<float>(engine::JsonField::getInt(box, "x")),
+                               static_cast<float>(engine::JsonField::getInt(box, "y")),
+                               engine::JsonField::getFloat(box, "width"),
+                               engine::JsonField::getFloat(box, "height"));
     }
     object->setId(id);
-    object->setWidth(JsonField::getFloat(entry, "width"));
-    object->setHeight(JsonField::getFloat(entry, "height"));
+    object->setWidth(engine::JsonField::getFloat(entry, "width"));
+    object->setHeight(engine::JsonField::getFloat(entry, "height"));
     object->setRects(std::move(rects));
     object->setRectSize(count);
-    const std::string code = JsonField::getString(entry, "code");
+    const std::string code = engine::JsonField::getString(entry, "code");
     object->setFileName(code + ".png");
     if (Impediment::isAnimatedId(id)) {
       object->setJsonFileName("datas_ani/" + code + ".json");
@@ -117,12 +117,12 @@ void DataModel::loadMapGames() {
   if (!readContent(root, "loadMapGames error!")) {
     return;
   }
-  for (const Json::Value& entry : JsonField::getArray(root, "map-games")) {
-    if (MapGame* map = MapGame::create(JsonField::getString(entry, "id"))) {
+  for (const Json::Value& entry : engine::JsonField::getArray(root, "map-games")) {
+    if (MapGame* map = MapGame::create(engine::JsonField::getString(entry, "id"))) {
       mapGameList_->pushBack(map);
     }
   }
-  for (const Json::Value& entry : JsonField::getArray(root, "map-regions")) {
+  for (const Json::Value& entry : engine::JsonField::getArray(root, "map-regions")) {
     readRegion(entry);
   }
 }
@@ -133,8 +133,8 @@ void DataModel::readRegion(const Json::Value& entry) {
   if (placed == nullptr || region == nullptr) {
     return;
   }
-  for (const Json::Value& spot : JsonField::getArray(entry, "game-objects")) {
-    const GameObject* prototype = findGameObject(JsonField::getString(spot, "id"));
+  for (const Json::Value& spot : engine::JsonField::getArray(entry, "game-objects")) {
+    const GameObject* prototype = findGameObject(engine::JsonField::getString(spot, "id"));
     GameObject* copy = prototype != nullptr ? prototype->clone() : nullptr;
     if (copy == nullptr) {
       continue;
@@ -142,15 +142,15 @@ void DataModel::readRegion(const Json::Value& entry) {
     // Obstacles and scenery are authored one unit above where they stand.
     const int type = copy->getGameObjectType();
     const bool lowered = type == GameObjectType::Impediment || type == GameObjectType::Decoration;
-    copy->setX(static_cast<float>(JsonField::getInt(spot, "x")));
-    copy->setY(static_cast<float>(JsonField::getInt(spot, "y")) - (lowered ? 1.0f : 0.0f));
+    copy->setX(static_cast<float>(engine::JsonField::getInt(spot, "x")));
+    copy->setY(static_cast<float>(engine::JsonField::getInt(spot, "y")) - (lowered ? 1.0f : 0.0f));
     placed->pushBack(copy);
   }
-  region->setId(JsonField::getInt(entry, "id"));
-  region->setMilestone(JsonField::getInt(entry, "milestone"));
-  region->setType(JsonField::getInt(entry, "type"));
+  region->setId(engine::JsonField::getInt(entry, "id"));
+  region->setMilestone(engine::JsonField::getInt(entry, "milestone"));
+  region->setType(engine::JsonField::getInt(entry, "type"));
   region->setMapObjectList(getSortedMapObjectList(placed));
-  const std::string mapId = JsonField::getString(entry, "map-id");
+  const std::string mapId = engine::JsonField::getString(entry, "map-id");
   for (const engine::RefPtr<MapGame>& map : *mapGameList_) {
     if (map->getId() == mapId) {
       map->getMapRegionList()->pushBack(region);

@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "data/DataModel.h"
-#include "data/JsonField.h"
+#include "engine/assets/JsonField.h"
 #include "engine/assets/KeyValueStore.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -15,10 +15,6 @@ namespace {
 
 engine::KeyValueStore& store() {
   return engine::Director::getInstance()->getKeyValueStore();
-}
-
-std::string boolText(bool value) {
-  return value ? "true" : "false";
 }
 
 // Writes `count` elements of an array member, element i from `entry(i)`:
@@ -51,7 +47,7 @@ std::string DataModel::getDefaultUserDocument() {
     const bool first = (id - 1) % Beast::kBeastsPerForm == 0;
     text += (id > 1 ? ",{\"id\":" : "{\"id\":") + std::to_string(id) +
             ",\"state\":" + std::to_string(first ? BeastState::Selected : BeastState::Locked) +
-            ",\"claim\":" + boolText(false) + "}";
+            ",\"claim\":false}";
   }
   text +=
       "],\"high-score\":0,\"soul\":0,\"version\":1,\"skip-tutorial\":false,\"music\":true,"
@@ -61,7 +57,7 @@ std::string DataModel::getDefaultUserDocument() {
 
 bool DataModel::parseUserDocument(const std::string& stored, Json::Value& root) {
   const Security security;
-  return JsonField::parseObject(security.decrypt(stored), root);
+  return engine::JsonField::parseObject(security.decrypt(stored), root);
 }
 
 void DataModel::loadUser() {
@@ -89,33 +85,33 @@ void DataModel::readStoredDocument(const std::string& stored, const char* error,
   keepAside(stored);
   const std::string text = getDefaultUserDocument();
   storeUserDocument(text);
-  JsonField::parseObject(text, root);
+  engine::JsonField::parseObject(text, root);
 }
 
 void DataModel::applyUserDocument(const Json::Value& root) {
   if (user_) {
-    user_->setSoulTotal(JsonField::getInt(root, "soul"));
-    user_->setHighScore(JsonField::getInt(root, "high-score"));
-    user_->setVersion(JsonField::getInt(root, "version"));
-    user_->setIsTutorialSkipped(JsonField::getBool(root, "skip-tutorial"));
-    user_->setIsMusicOn(JsonField::getBool(root, "music"));
-    user_->setIsEffectOn(JsonField::getBool(root, "effect"));
+    user_->setSoulTotal(engine::JsonField::getInt(root, "soul"));
+    user_->setHighScore(engine::JsonField::getInt(root, "high-score"));
+    user_->setVersion(engine::JsonField::getInt(root, "version"));
+    user_->setIsTutorialSkipped(engine::JsonField::getBool(root, "skip-tutorial"));
+    user_->setIsMusicOn(engine::JsonField::getBool(root, "music"));
+    user_->setIsEffectOn(engine::JsonField::getBool(root, "effect"));
   }
   if (!itemShopList_ || !achievementList_ || !beastList_) {
     return;
   }
-  applyItems(JsonField::getArray(root, "items"));
-  applyAchievements(JsonField::getArray(root, "achievements"));
-  applyBeasts(JsonField::getArray(root, "beasts"));
+  applyItems(engine::JsonField::getArray(root, "items"));
+  applyAchievements(engine::JsonField::getArray(root, "achievements"));
+  applyBeasts(engine::JsonField::getArray(root, "beasts"));
   checkBeasts();
 }
 
 void DataModel::applyItems(const Json::Value& entries) {
   for (const Json::Value& entry : entries) {
-    const int type = JsonField::getInt(entry, "type");
+    const int type = engine::JsonField::getInt(entry, "type");
     for (const engine::RefPtr<ItemShop>& item : *itemShopList_) {
       if (item->getType() == type) {
-        item->setCurrentLevel(JsonField::getInt(entry, "level"));
+        item->setCurrentLevel(engine::JsonField::getInt(entry, "level"));
         break;
       }
     }
@@ -124,11 +120,11 @@ void DataModel::applyItems(const Json::Value& entries) {
 
 void DataModel::applyAchievements(const Json::Value& entries) {
   for (const Json::Value& entry : entries) {
-    const int type = JsonField::getInt(entry, "type");
+    const int type = engine::JsonField::getInt(entry, "type");
     for (const engine::RefPtr<Achievement>& achievement : *achievementList_) {
       if (achievement->getType() == type) {
-        achievement->setCurrentLevel(JsonField::getInt(entry, "level"));
-        achievement->setCurrentValue(JsonField::getInt(entry, "current-value"));
+        achievement->setCurrentLevel(engine::JsonField::getInt(entry, "level"));
+        achievement->setCurrentValue(engine::JsonField::getInt(entry, "current-value"));
         break;
       }
     }
@@ -137,11 +133,11 @@ void DataModel::applyAchievements(const Json::Value& entries) {
 
 void DataModel::applyBeasts(const Json::Value& entries) {
   for (const Json::Value& entry : entries) {
-    const int id = JsonField::getInt(entry, "id");
+    const int id = engine::JsonField::getInt(entry, "id");
     for (const engine::RefPtr<Beast>& beast : *beastList_) {
       if (beast->getId() == id) {
-        beast->setState(JsonField::getInt(entry, "state"));
-        beast->setIsClaimed(JsonField::getBool(entry, "claim"));
+        beast->setState(engine::JsonField::getInt(entry, "state"));
+        beast->setIsClaimed(engine::JsonField::getBool(entry, "claim"));
         break;
       }
     }
@@ -221,7 +217,7 @@ void DataModel::saveDatas() {
     entry["claim"] = beast->getIsClaimed();
     return entry;
   });
-  storeUserDocument(JsonField::writeCompact(root));
+  storeUserDocument(engine::JsonField::writeCompact(root));
 }
 
 void DataModel::keepAside(const std::string& stored) const {

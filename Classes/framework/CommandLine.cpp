@@ -37,6 +37,32 @@ bool parseWindowSize(const std::string& text, LaunchOptions& options) {
   return true;
 }
 
+// --simulate N (1 to 100000 runs), --seed S, --reaction MS (up to 10 s).
+bool parseSimulationValue(const std::string& option, const std::string& text,
+                          LaunchOptions& options, std::string& error) {
+  unsigned long long number = 0;
+  if (option == "--simulate") {
+    if (!parseCount(text, 100000, number) || number == 0) {
+      error = "--simulate wants a number of runs from 1 to 100000, not \"" + text + "\"";
+      return false;
+    }
+    options.simulateRuns = number;
+  } else if (option == "--seed") {
+    if (!parseCount(text, 0xffffffffull, number)) {
+      error = "--seed wants a whole number from 0 to 4294967295, not \"" + text + "\"";
+      return false;
+    }
+    options.seed = number;
+  } else {
+    if (!parseCount(text, 10000, number)) {
+      error = "--reaction wants milliseconds from 0 to 10000, not \"" + text + "\"";
+      return false;
+    }
+    options.reactionMs = number;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CommandLine::parse(const std::vector<std::string>& arguments, LaunchOptions& options,
@@ -86,6 +112,18 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, LaunchOptions
       if (!value(options.saveDir)) {
         return false;
       }
+    } else if (option == "--simulate" || option == "--seed" || option == "--reaction") {
+      if (!value(text) || !parseSimulationValue(option, text, options, error)) {
+        return false;
+      }
+    } else if (option == "--services") {
+      if (!value(text)) {
+        return false;
+      }
+      if (!parseServiceMode(text, options.services)) {
+        error = "--services wants available, unavailable or failing, not \"" + text + "\"";
+        return false;
+      }
     } else if (option == "--screenshot") {
       if (!value(options.screenshotPath)) {
         return false;
@@ -108,5 +146,9 @@ std::string CommandLine::usage() {
          "  --screenshot PATH write the last frame (with --frames N, the N-th) as a PNG\n"
          "  --trace-events    print \"event <code>\" for every event handled or fired\n"
          "  --print-save      print the saved progress as JSON and quit\n"
+         "  --simulate N      play N runs headless with the pilot, print each and a summary\n"
+         "  --seed S          random seed of --simulate (default 1)\n"
+         "  --reaction MS     the pilot's reaction time in milliseconds (default 250)\n"
+         "  --services MODE   ads and game service: available, unavailable or failing\n"
          "  --help            this text\n";
 }

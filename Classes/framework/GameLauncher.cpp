@@ -1,15 +1,23 @@
 #include "framework/GameLauncher.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "data/DataModel.h"
-#include "data/JsonField.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/JsonField.h"
 #include "engine/assets/KeyValueStore.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/core/DesktopPlatform.h"
 #include "engine/core/Director.h"
 #include "framework/GameApp.h"
+#include "framework/MainHandler.h"
 #include "model/MainModel.h"
+#include "model/RunSimulator.h"
+#include "platform/DesktopJavaBridge.h"
 
 GameLauncher::GameLauncher(LaunchOptions options) : options_(std::move(options)) {}
 
@@ -54,7 +62,7 @@ int GameLauncher::printSave() const {
                  directory.c_str());
     return kExitNoSave;
   }
-  std::printf("%s\n", JsonField::writeIndented(document).c_str());
+  std::printf("%s\n", engine::JsonField::writeIndented(document).c_str());
   return 0;
 }
 
@@ -68,6 +76,10 @@ int GameLauncher::run() {
   engine::Director* director = engine::Director::getInstance();
   director->getFileUtils().setResourceRoot(resourcesDir_);
   director->getFileUtils().setWritablePath(saveDir_);
+  JavaBridge::setInstance(std::make_unique<DesktopJavaBridge>(options_.services, saveDir_));
+  if (options_.simulateRuns > 0) {
+    return simulate();
+  }
 
   engine::DesktopConfig config;
   config.headless = options_.headless;
@@ -82,8 +94,54 @@ int GameLauncher::run() {
     GameApp app(settings);
     engine::DesktopPlatform platform(config);
     status = platform.run(app);
+    JavaBridge::setInstance(nullptr);
     engine::Director::destroyInstance();
   }
+  MainModel::destroyInstance();
+  return status;
+}
+
+int GameLauncher::simulate() {
+  engine::Director* director = engine::Director::getInstance();
+  const engine::SizeF screen(static_cast<float>(options_.windowWidth),
+                             static_cast<float>(options_.windowHeight));
+  engine::Display* display = engine::Display::create("simulation", screen);
+  display->setDesignResolutionSize(GameApp::kDesignWidth, GameApp::kDesignHeight,
+                                   engine::ResolutionPolicy::FixedHeight);
+  director->setDisplay(display);
+  director->setAnimationInterval(RunSimulator::kTick);
+  // The progress lines of a run would bury the results.
+  const engine::LogSink previous = engine::setLogSink([](const std::string& line) {
+    if (line.rfind("region: ", 0) != 0 && line.rfind("prevMapType", 0) != 0 &&
+        line.rfind("currentMapType", 0) != 0 && line.rfind("nextMapType", 0) != 0 &&
+        line != "map changed!" && line != "MainModel::giveup") {
+      std::fprintf(stderr, "%s\n", line.c_str());
+    }
+  });
+  srand48(static_cast<long>(options_.seed));
+  MainModel* model = MainModel::getInstance();
+  int status = kExitBadSetup;
+  if (model != nullptr) {
+    model->loadDatas();
+    engine::RefPtr<Controller> controller = Controller::create();
+    controller->setModel(model);
+    controller->addHandler(MainHandler::create());
+    engine::RefPtr<RunSimulator> simulator =
+        RunSimulator::create(controller.get(), static_cast<float>(options_.reactionMs) / 1000.0f);
+    std::vector<SimulatedRun> runs;
+    for (uint64_t i = 0; simulator && i < options_.simulateRuns; ++i) {
+      runs.push_back(simulator->playRun());
+      std::printf("%s\n", RunSimulator::describe(static_cast<int>(i + 1), runs.back()).c_str());
+    }
+    for (const std::string& line : RunSimulator::summarize(runs)) {
+      std::printf("%s\n", line.c_str());
+    }
+    status = simulator ? 0 : kExitBadSetup;
+  }
+  engine::AutoreleasePool::getInstance().drain();
+  engine::setLogSink(previous);
+  JavaBridge::setInstance(nullptr);
+  engine::Director::destroyInstance();
   MainModel::destroyInstance();
   return status;
 }

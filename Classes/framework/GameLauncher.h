@@ -19,6 +19,8 @@ class GameLauncher {
   // Prints the stored player document, unscrambled; kExitNoSave when there
   // is none or it cannot be read.
   int printSave() const;
+  // Plays the runs of --simulate headless and prints their outcome.
+  int simulate();
 
   LaunchOptions options_;
   std::string resourcesDir_;

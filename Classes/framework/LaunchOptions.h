@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ServiceMode.h"
+
 // What the command line asked for.
 struct LaunchOptions {
   bool help = false;
@@ -21,4 +23,13 @@ struct LaunchOptions {
   std::string screenshotPath;
   // Print the saved player document and quit instead of playing.
   bool printSave = false;
+  // Play this many runs headless with the pilot and print their outcome
+  // instead of playing; 0 plays normally.
+  uint64_t simulateRuns = 0;
+  // The random seed of a simulation.
+  uint64_t seed = 1;
+  // The pilot's reaction time in a simulation, in milliseconds.
+  uint64_t reactionMs = 250;
+  // How the desktop's ad network and game service behave.
+  ServiceMode services = ServiceMode::Available;
 };

@@ -42,7 +42,7 @@ void MainHandler::processEvent(GameEvent* event) {
 }
 
 void MainHandler::swipe(int type) {
-  MainModel* model = MainModel::getInstance();
+  auto* model = dynamic_cast<MainModel*>(getController()->getModel());
   if (model == nullptr) {
     return;
   }

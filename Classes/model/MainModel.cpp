@@ -35,11 +35,13 @@ bool MainModel::setUp() {
     return false;
   }
   dataModel_ = DataModel::create();
+  skeletonDataModel_ = SkeletonDataModel::create();
   playerModel_ = PlayerModel::create();
   tsunamiModel_ = TsunamiModel::create();
   gameObjectModel_ = GameObjectModel::create();
   mapObjectList_ = engine::RefList<GameObject>::create();
-  if (!dataModel_ || !playerModel_ || !tsunamiModel_ || !gameObjectModel_ || !mapObjectList_) {
+  if (!dataModel_ || !skeletonDataModel_ || !playerModel_ || !tsunamiModel_ || !gameObjectModel_ ||
+      !mapObjectList_) {
     return false;
   }
   AdmobHelper::preloadInterstitialAd();

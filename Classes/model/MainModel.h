@@ -8,6 +8,7 @@
 #include "engine/base/PointF.h"
 #include "engine/base/RefPtr.h"
 #include "framework/Model.h"
+#include "model/SkeletonDataModel.h"
 #include "world/GameObjectModel.h"
 #include "world/Impediment.h"
 #include "world/MapBlock.h"
@@ -177,6 +178,16 @@ class MainModel : public Model {
   void showLeaderBoard();
   void showInterstitialAd();
 
+  // The skeleton data cache (MainModelSkeletons.cpp). Both look-ups only
+  // read it: null before loadDatas, for a skeleton that failed to load and
+  // for any name or object that has no skeleton.
+  SkeletonDataModel* getSkeletonDataModel() const { return skeletonDataModel_.get(); }
+  // By one of the fixed atlas names ("datas_ani/data_590.atlas", a beast's
+  // atlas, an effect's); an obstacle's atlas name finds nothing.
+  virtual engine::spine::SkeletonData* getSKData(const std::string& atlasFile) const;
+  // By the object's template id, for the ten animated obstacles.
+  virtual engine::spine::SkeletonData* getSKData(GameObject* object) const;
+
   // Loads the content database, the player save and the skeletons.
   void loadDatas();
   // Every save of the game goes through here.
@@ -185,6 +196,7 @@ class MainModel : public Model {
  private:
   std::string folderPrefix_;
   engine::RefPtr<DataModel> dataModel_;
+  engine::RefPtr<SkeletonDataModel> skeletonDataModel_;
 
   void fire(int32_t code, engine::RefCounted* data = nullptr);
   void setAllowTransforms(bool allow);

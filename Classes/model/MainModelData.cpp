@@ -32,6 +32,7 @@ User* MainModel::getUser() const {
 
 void MainModel::loadDatas() {
   dataModel_->loadDatas();
+  skeletonDataModel_->loadDatas(dataModel_->getGameObjectList());
 }
 
 void MainModel::saveDatas() {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "data/JsonField.h"
 #include "engine/assets/AtomicFile.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/JsonField.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "platform/AdmobHelper.h"
@@ -157,17 +157,17 @@ void DesktopJavaBridge::readFile() {
     return;
   }
   Json::Value root;
-  if (!JsonField::parseObject(text, root)) {
+  if (!engine::JsonField::parseObject(text, root)) {
     engine::log("%s cannot be read; the local leaderboard starts empty", kFileName);
     return;
   }
-  for (const Json::Value& score : JsonField::getArray(root, "scores")) {
+  for (const Json::Value& score : engine::JsonField::getArray(root, "scores")) {
     if (score.isInt() && static_cast<int>(leaderboard_.size()) < kLeaderboardSize) {
       leaderboard_.push_back(score.asInt());
     }
   }
   std::sort(leaderboard_.begin(), leaderboard_.end(), std::greater<int>());
-  for (const Json::Value& id : JsonField::getArray(root, "achievements")) {
+  for (const Json::Value& id : engine::JsonField::getArray(root, "achievements")) {
     if (id.isString()) {
       achievements_.insert(id.asString());
     }
@@ -188,5 +188,5 @@ void DesktopJavaBridge::writeFile() const {
   for (const std::string& id : achievements_) {
     root["achievements"].append(id);
   }
-  engine::AtomicFile(filePath()).write(JsonField::writeIndented(root));
+  engine::AtomicFile(filePath()).write(engine::JsonField::writeIndented(root));
 }

@@ -16,6 +16,7 @@
 #include "engine/base/ColorRGBA.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Display.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
@@ -78,6 +79,7 @@ class Director {
 
   Scheduler& getScheduler() { return scheduler_; }
   ActionManager& getActionManager() { return actionManager_; }
+  EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
   FileUtils& getFileUtils() { return fileUtils_; }
   TextureCache& getTextureCache() { return textureCache_; }
   SpriteFrameCache& getSpriteFrameCache() { return spriteFrameCache_; }
@@ -102,6 +104,7 @@ class Director {
 
   Scheduler scheduler_;
   ActionManager actionManager_;
+  EventDispatcher eventDispatcher_;
   FileUtils fileUtils_;
   TextureCache textureCache_;
   SpriteFrameCache spriteFrameCache_;

@@ -32,6 +32,7 @@ Node::~Node() {
   if (Director* director = Director::getInstanceIfAlive()) {
     director->getActionManager().removeAllActionsFromTarget(this);
     director->getScheduler().unscheduleAllForTarget(this);
+    director->getEventDispatcher().removeEventListenersForTarget(this);
   }
 }
 

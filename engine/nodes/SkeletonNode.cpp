@@ -124,10 +124,11 @@ void SkeletonNode::draw(Renderer& renderer, const AffineTransform& transform, ui
   for (const int index : skeleton_->getDrawOrder()) {
     const spine::Slot& slot = skeleton_->getSlots()[static_cast<size_t>(index)];
     const spine::RegionAttachment* attachment = slot.getAttachment();
-    const Texture* texture = attachment != nullptr && attachment->getRegion() != nullptr
-                                 ? pageTexture(attachment->getRegion()->page)
-                                 : nullptr;
-    const ColorRGBA& own = attachment != nullptr ? attachment->color : tint;
+    if (attachment == nullptr || attachment->getRegion() == nullptr) {
+      continue;
+    }
+    const Texture* texture = pageTexture(attachment->getRegion()->page);
+    const ColorRGBA& own = attachment->color;
     const ColorRGBA& slotColor = slot.getColor();
     const ColorRGBA corner(multiply(color.r, tint.r, slotColor.r, own.r),
                            multiply(color.g, tint.g, slotColor.g, own.g),

@@ -32,7 +32,9 @@ class SkeletonNode : public Node {
   bool setUp(spine::SkeletonData* data);
 
   spine::SkeletonData* getSkeletonData() const;
-  // Null for a node without data.
+  // Null for a node without data. Every step poses the skeleton afresh
+  // from its setup pose and the tracks, so a change made here by hand
+  // lasts until the next step.
   spine::Skeleton* getSkeleton() const { return skeleton_.get(); }
   spine::AnimationState* getState() const { return state_.get(); }
 

@@ -72,7 +72,6 @@ bool Sprite::getFrameQuad(Vertex corners[4]) const {
   if (!frame_ || frame_->getTexture() == nullptr) {
     return false;
   }
-  const Texture* texture = frame_->getTexture();
   const float scale = Director::getInstance()->getContentScaleFactor();
   const RectF& rect = frame_->getRectInPixels();
   const SizeF& original = frame_->getOriginalSizeInPixels();
@@ -96,8 +95,18 @@ bool Sprite::getFrameQuad(Vertex corners[4]) const {
   corners[2].position = PointF(x0, y1);
   corners[3].position = PointF(x1, y1);
 
-  const float texW = static_cast<float>(texture->getPixelsWide());
-  const float texH = static_cast<float>(texture->getPixelsHigh());
+  PointF uv[4];
+  frameTexCoords(*frame_->getTexture(), uv);
+  for (int i = 0; i < 4; ++i) {
+    corners[i].texCoord = uv[i];
+  }
+  return true;
+}
+
+void Sprite::frameTexCoords(const Texture& texture, PointF uv[4]) const {
+  const RectF& rect = frame_->getRectInPixels();
+  const float texW = static_cast<float>(texture.getPixelsWide());
+  const float texH = static_cast<float>(texture.getPixelsHigh());
   // A rotated frame lies in the sheet turned a quarter clockwise: its area
   // there is as wide as the picture is high.
   const float areaW = frame_->isRotated() ? rect.size.height : rect.size.width;
@@ -108,7 +117,10 @@ bool Sprite::getFrameQuad(Vertex corners[4]) const {
   const float v1 = (rect.origin.y + areaH) / texH;
   // Texture coordinates of the picture's corners: bottom-left, bottom-right,
   // top-left, top-right.
-  PointF uv[4] = {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}};
+  uv[0] = PointF(u0, v1);
+  uv[1] = PointF(u1, v1);
+  uv[2] = PointF(u0, v0);
+  uv[3] = PointF(u1, v0);
   if (frame_->isRotated()) {
     uv[0] = PointF(u0, v0);
     uv[1] = PointF(u0, v1);
@@ -123,10 +135,6 @@ bool Sprite::getFrameQuad(Vertex corners[4]) const {
     std::swap(uv[0], uv[2]);
     std::swap(uv[1], uv[3]);
   }
-  for (int i = 0; i < 4; ++i) {
-    corners[i].texCoord = uv[i];
-  }
-  return true;
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity,

@@ -46,6 +46,9 @@ class Sprite : public Node {
             const ColorRGBA& color) override;
 
  private:
+  // Texture coordinates of the frame's corners, in getFrameQuad's order.
+  void frameTexCoords(const Texture& texture, PointF uv[4]) const;
+
   RefPtr<SpriteFrame> frame_;
   BlendMode blendMode_ = BlendMode::Normal;
   bool flippedX_ = false;

@@ -160,6 +160,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     return;
   }
   useBatch(device, blend, vertexCount);
+  const int side = textureSide(texture);
   const int base = static_cast<int>(vertices_.size());
   for (int i = 0; i < vertexCount; ++i) {
     vertices_.push_back(toSdl(vertices[i]));
@@ -170,7 +171,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
                     [&](int index) { return index < 0 || index >= vertexCount; })) {
       continue;
     }
-    indices_.insert(indices_.end(), {base + corner[0], base + corner[1], base + corner[2]});
+    addTriangle(base + corner[0], base + corner[1], base + corner[2], side);
   }
 }
 
@@ -184,31 +185,92 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex corners[4], Blen
   }
   useBatch(device, blend, 4);
   const int base = static_cast<int>(vertices_.size());
-  SDL_Vertex sdl[4];
   int topLeft = 0;
   for (int i = 0; i < 4; ++i) {
-    sdl[i] = toSdl(corners[i]);
-    vertices_.push_back(sdl[i]);
-    if (sdl[i].position.x + sdl[i].position.y < sdl[topLeft].position.x + sdl[topLeft].position.y) {
+    vertices_.push_back(toSdl(corners[i]));
+    const SDL_FPoint& p = vertices_.back().position;
+    const SDL_FPoint& best = vertices_[static_cast<size_t>(base + topLeft)].position;
+    if (p.x + p.y < best.x + best.y) {
       topLeft = i;
     }
   }
   // SDL's software renderer blits a pair of triangles as one rectangle (many
   // times faster) only when the pair is split along the diagonal from the
   // screen's top-left corner to its bottom-right one, the top-left first.
-  // It then copies the texture upright, so a frame packed turned in its
-  // sheet is split along the other diagonal and drawn as real triangles.
+  // It then copies the texture without turning it, so a quad whose picture
+  // is turned on screen (a frame packed turned, a node turned a quarter) is
+  // split along the other diagonal and drawn as real triangles.
   // Corners 0/3 and 1/2 are the diagonals of the quad.
   const int opposite = 3 - topLeft;
   const int sideA = topLeft == 0 || topLeft == 3 ? 1 : 0;
   const int sideB = 3 - sideA;
-  const bool upright = corners[0].texCoord.y == corners[1].texCoord.y &&
-                       corners[0].texCoord.x == corners[2].texCoord.x;
-  const int rectangle[6] = {topLeft, sideA, opposite, topLeft, opposite, sideB};
-  const int triangles[6] = {sideA, topLeft, sideB, sideA, sideB, opposite};
-  for (int index : upright ? rectangle : triangles) {
-    indices_.push_back(base + index);
+  if (isUprightRectangle(&vertices_[static_cast<size_t>(base)])) {
+    for (int index : {topLeft, sideA, opposite, topLeft, opposite, sideB}) {
+      indices_.push_back(base + index);
+    }
+    return;
   }
+  const int side = textureSide(texture);
+  addTriangle(base + sideA, base + topLeft, base + sideB, side);
+  addTriangle(base + sideA, base + sideB, base + opposite, side);
+}
+
+bool SdlRenderer::isUprightRectangle(const SDL_Vertex quad[4]) {
+  // Every edge runs along a screen axis, and the texture runs along with it.
+  static const int kEdges[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
+  for (const auto& edge : kEdges) {
+    const SDL_Vertex& a = quad[edge[0]];
+    const SDL_Vertex& b = quad[edge[1]];
+    if (a.position.y == b.position.y) {
+      if (a.tex_coord.y != b.tex_coord.y) {
+        return false;
+      }
+    } else if (a.position.x != b.position.x || a.tex_coord.x != b.tex_coord.x) {
+      return false;
+    }
+  }
+  return true;
+}
+
+int SdlRenderer::textureSide(const Texture* texture) {
+  return texture != nullptr ? std::max(texture->getPixelsWide(), texture->getPixelsHigh()) : 0;
+}
+
+void SdlRenderer::addTriangle(int a, int b, int c, int textureSide, int depth) {
+  const SDL_FPoint pa = vertices_[static_cast<size_t>(a)].position;
+  const SDL_FPoint pb = vertices_[static_cast<size_t>(b)].position;
+  const SDL_FPoint pc = vertices_[static_cast<size_t>(c)].position;
+  const double doubleArea = std::fabs(static_cast<double>(pb.x - pa.x) * (pc.y - pa.y) -
+                                      static_cast<double>(pc.x - pa.x) * (pb.y - pa.y));
+  if (doubleArea * textureSide <= kSafeAreaTimesSide) {
+    indices_.insert(indices_.end(), {a, b, c});
+    return;
+  }
+  if (depth >= kMaxSplits) {
+    return;
+  }
+  const int ab = addMidpoint(a, b);
+  const int bc = addMidpoint(b, c);
+  const int ca = addMidpoint(c, a);
+  addTriangle(a, ab, ca, textureSide, depth + 1);
+  addTriangle(ab, b, bc, textureSide, depth + 1);
+  addTriangle(ca, bc, c, textureSide, depth + 1);
+  addTriangle(ab, bc, ca, textureSide, depth + 1);
+}
+
+int SdlRenderer::addMidpoint(int a, int b) {
+  const SDL_Vertex& va = vertices_[static_cast<size_t>(a)];
+  const SDL_Vertex& vb = vertices_[static_cast<size_t>(b)];
+  auto mean = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+  SDL_Vertex mid;
+  mid.position =
+      SDL_FPoint{(va.position.x + vb.position.x) * 0.5f, (va.position.y + vb.position.y) * 0.5f};
+  mid.color = SDL_Color{mean(va.color.r, vb.color.r), mean(va.color.g, vb.color.g),
+                        mean(va.color.b, vb.color.b), mean(va.color.a, vb.color.a)};
+  mid.tex_coord = SDL_FPoint{(va.tex_coord.x + vb.tex_coord.x) * 0.5f,
+                             (va.tex_coord.y + vb.tex_coord.y) * 0.5f};
+  vertices_.push_back(mid);
+  return static_cast<int>(vertices_.size()) - 1;
 }
 
 void SdlRenderer::flush() {

@@ -52,8 +52,21 @@ class SdlRenderer : public Renderer, public TextureReleaseListener {
   SDL_Texture* deviceTexture(const Texture* texture);
   void useBatch(SDL_Texture* texture, BlendMode blend, int vertexCount);
   SDL_Vertex toSdl(const Vertex& vertex) const;
+  // Adds a triangle of vertices already in the batch. SDL's software
+  // triangles overflow inside once twice their pixel area times the
+  // texture's larger side passes about 7e8 (a full-screen picture turned a
+  // little crashes it), so larger textured triangles are cut into four at
+  // their edge midpoints, again and again, until they are safe.
+  void addTriangle(int a, int b, int c, int textureSide, int depth = 0);
+  int addMidpoint(int a, int b);
+  static bool isUprightRectangle(const SDL_Vertex quad[4]);
+  static int textureSide(const Texture* texture);
   void flush();
   void applyClip();
+
+  static constexpr double kSafeAreaTimesSide = 2.5e8;
+  // Beyond this many cuts (4^8 pieces) a triangle is dropped, not drawn.
+  static constexpr int kMaxSplits = 8;
 
   SDL_Renderer* renderer_ = nullptr;
   std::unordered_map<uint64_t, SDL_Texture*> deviceTextures_;

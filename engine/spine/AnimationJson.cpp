@@ -1,5 +1,6 @@
 #include "engine/spine/AnimationJson.h"
 
+#include "engine/assets/JsonField.h"
 #include "engine/base/Log.h"
 #include "engine/spine/AttachmentTimeline.h"
 #include "engine/spine/ColorTimeline.h"
@@ -8,14 +9,13 @@
 #include "engine/spine/ScaleTimeline.h"
 #include "engine/spine/ShearTimeline.h"
 #include "engine/spine/SkeletonData.h"
-#include "engine/spine/SkeletonJsonField.h"
 #include "engine/spine/TranslateTimeline.h"
 
 namespace engine::spine {
 
 namespace {
 
-using Field = SkeletonJsonField;
+using Field = JsonField;
 
 float keyTime(const Json::Value& key) {
   return Field::getFloat(key, "time", 0.0f);

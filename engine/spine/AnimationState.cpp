@@ -29,10 +29,6 @@ TrackEntry* AnimationState::getCurrent(int track) const {
   return found == tracks_.end() ? nullptr : found->second.get();
 }
 
-void AnimationState::clearTrack(int track) {
-  tracks_.erase(track);
-}
-
 void AnimationState::clearTracks() {
   tracks_.clear();
 }

@@ -26,7 +26,6 @@ class AnimationState {
   TrackEntry* setAnimation(int track, const Animation& animation, bool loop);
   // Null when the track plays nothing.
   TrackEntry* getCurrent(int track) const;
-  void clearTrack(int track);
   void clearTracks();
 
   // Speed of every track.

@@ -90,38 +90,42 @@ bool readRotate(AtlasRegion& region, const std::vector<std::string>& values) {
 
 bool readRegionEntry(AtlasRegion& region, const std::string& key,
                      const std::vector<std::string>& values) {
-  int v[4];
   if (key == "rotate") {
     return readRotate(region, values);
   }
-  if (key == "xy" || key == "size" || key == "orig" || key == "offset") {
-    if (!readInts(values, 2, v)) {
-      return false;
-    }
-    int& first = key == "xy"     ? region.x
-                 : key == "size" ? region.width
-                 : key == "orig" ? region.originalWidth
-                                 : region.offsetX;
-    int& second = key == "xy"     ? region.y
-                  : key == "size" ? region.height
-                  : key == "orig" ? region.originalHeight
-                                  : region.offsetY;
-    first = v[0];
-    second = v[1];
-  } else if (key == "bounds" || key == "offsets") {
-    if (!readInts(values, 4, v)) {
-      return false;
-    }
-    if (key == "bounds") {
-      region.x = v[0], region.y = v[1], region.width = v[2], region.height = v[3];
-    } else {
-      region.offsetX = v[0], region.offsetY = v[1];
-      region.originalWidth = v[2], region.originalHeight = v[3];
-    }
-  } else if (key == "index") {
+  if (key == "index") {
     return readInts(values, 1, &region.index);
-  } else if (key == "split" || key == "pad") {
-    return readInts(values, 4, v);
+  }
+  // Keys of whole numbers and the fields they fill, in order.
+  const struct {
+    const char* key;
+    size_t count;
+    int* fields[4];
+  } kNumbers[] = {
+      {"xy", 2, {&region.x, &region.y}},
+      {"size", 2, {&region.width, &region.height}},
+      {"orig", 2, {&region.originalWidth, &region.originalHeight}},
+      {"offset", 2, {&region.offsetX, &region.offsetY}},
+      {"bounds", 4, {&region.x, &region.y, &region.width, &region.height}},
+      {"offsets",
+       4,
+       {&region.offsetX, &region.offsetY, &region.originalWidth, &region.originalHeight}},
+  };
+  int numbers[4];
+  for (const auto& entry : kNumbers) {
+    if (key == entry.key) {
+      if (!readInts(values, entry.count, numbers)) {
+        return false;
+      }
+      for (size_t i = 0; i < entry.count; ++i) {
+        *entry.fields[i] = numbers[i];
+      }
+      return true;
+    }
+  }
+  // Nine-patch margins are read for their shape only.
+  if (key == "split" || key == "pad") {
+    return readInts(values, 4, numbers);
   }
   return true;
 }

@@ -32,7 +32,6 @@ class Atlas : public RefCounted {
   bool setUp(const std::string& text, const std::string& directory, const std::string& name);
 
   const std::vector<AtlasPage>& getPages() const { return pages_; }
-  const std::vector<AtlasRegion>& getRegions() const { return regions_; }
   // The first region of that name on any page; null when there is none.
   const AtlasRegion* findRegion(const std::string& name) const;
   // The page's texture through the texture cache; null when its picture

@@ -28,6 +28,9 @@ float Curve::apply(float percent) const {
     case Type::Bezier:
       break;
   }
+  if (p == 0.0f || p == 1.0f) {
+    return p;
+  }
   // With both control x in 0 to 1 the curve's x rises monotonically with
   // its parameter, so halving the interval finds the one parameter for p.
   float low = 0.0f;

@@ -1,15 +1,15 @@
 #include "engine/spine/SkeletonJson.h"
 
+#include "engine/assets/JsonField.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/spine/AnimationJson.h"
-#include "engine/spine/SkeletonJsonField.h"
 
 namespace engine::spine {
 
 namespace {
 
-using Field = SkeletonJsonField;
+using Field = JsonField;
 
 TransformMode readTransformMode(const std::string& mode) {
   if (mode == "onlyTranslation") {

@@ -12,7 +12,6 @@ class TrackEntry {
 
   const Animation& getAnimation() const { return *animation_; }
   bool getLoop() const { return loop_; }
-  void setLoop(bool loop) { loop_ = loop; }
   float getTimeScale() const { return timeScale_; }
   void setTimeScale(float scale) { timeScale_ = scale; }
   // Seconds played, after every time scale.

@@ -17,13 +17,11 @@ void putU32(std::string& out, uint32_t value) {
 }  // namespace
 
 void DrawTest::SetUp() {
-  EngineTest::SetUp();
+  SceneTest::SetUp();
   director()->getFileUtils().setResourceRoot(resources_.path());
   auto renderer = std::make_unique<engine::SoftwareRenderer>(1024, 768);
   renderer_ = renderer.get();
   director()->setRenderer(std::move(renderer));
-  scene_ = engine::Scene::create();
-  director()->runWithScene(scene_);
 }
 
 engine::ColorRGBA DrawTest::pixel(float x, float y) const {

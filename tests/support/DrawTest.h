@@ -7,13 +7,13 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "support/EngineTest.h"
+#include "support/SceneTest.h"
 #include "support/TempDir.h"
 
-// An engine test that draws every frame through the software backend on a
-// 1024 x 768 screen (one pixel per design unit), with a running scene and a
-// resource folder of its own that tests write pictures and sheets into.
-class DrawTest : public EngineTest {
+// A scene test that draws every frame through the software backend on a
+// 1024 x 768 screen (one pixel per design unit), with a resource folder of
+// its own that tests write pictures and sheets into.
+class DrawTest : public SceneTest {
  protected:
   void SetUp() override;
   engine::SizeF screenSize() const override { return engine::SizeF(1024.0f, 768.0f); }
@@ -29,7 +29,6 @@ class DrawTest : public EngineTest {
   // Puts the shipped font at "fonts/comicbd.ttf" under the resource folder.
   void installFont() const;
 
-  engine::Scene* scene_ = nullptr;
   engine::SoftwareRenderer* renderer_ = nullptr;
   TempDir resources_;
 };

@@ -65,6 +65,25 @@ void horns(Canvas& c, double x, double y, double size, const Color& col) {
   c.fillToon(col, 3, 0.4);
 }
 
+// The near wing, drawn over the body: the one that shows the beast's colours best.
+void addFrontWing(Rig& rig, const Look& L, double span) {
+  rig.part("wing_front", span * 1.1, span * 0.85, [=](Canvas& c) {
+    double w = span * 1.1;
+    c.smoothPolygon({{6, span * 0.8},
+                     {w * 0.18, span * 0.25},
+                     {w * 0.65, 6},
+                     {w - 4, span * 0.1},
+                     {w * 0.8, span * 0.42},
+                     {w * 0.55, span * 0.6},
+                     {w * 0.4, span * 0.8}});
+    c.fillToon(L.body.lighter(0.1), 3, 0.4);
+    for (int f = 1; f <= 3; ++f) {
+      c.line(10, span * 0.78, w * (0.3 + f * 0.18), span * (0.1 + f * 0.12), L.body.darker(0.35),
+             2.5);
+    }
+  });
+}
+
 SkeletonDef wingsBeast(int id, const Look& L) {
   Rig rig("datas_ani/data_" + std::to_string(135 + id), {pageName(id, 0)});
   double span = 70 + L.level * 10;
@@ -72,7 +91,7 @@ SkeletonDef wingsBeast(int id, const Look& L) {
       .bone("head", "body", 52, 8)
       .bone("tail", "body", -52, 2)
       .bone("wingBack", "body", 4, 16)
-      .bone("wingFront", "body", -4, 14);
+      .bone("wingFront", "body", -14, 14);
   aura(rig, L, 230, 150, 0, 10);
   rig.part("wing_back", span, span * 0.8, [=](Canvas& c) {
     c.smoothPolygon({{4, span * 0.75},
@@ -115,28 +134,32 @@ SkeletonDef wingsBeast(int id, const Look& L) {
     }
   });
   rig.slot("head", "head", "head", 12, 10);
-  rig.part("wing_front", span * 1.1, span * 0.85, [=](Canvas& c) {
-    double w = span * 1.1;
-    c.smoothPolygon({{6, span * 0.8},
-                     {w * 0.18, span * 0.25},
-                     {w * 0.65, 6},
-                     {w - 4, span * 0.1},
-                     {w * 0.8, span * 0.42},
-                     {w * 0.55, span * 0.6},
-                     {w * 0.4, span * 0.8}});
-    c.fillToon(L.body.lighter(0.1), 3, 0.4);
-    for (int f = 1; f <= 3; ++f) {
-      c.line(10, span * 0.78, w * (0.3 + f * 0.18), span * (0.1 + f * 0.12), L.body.darker(0.35),
-             2.5);
-    }
-  });
+  addFrontWing(rig, L, span);
   rig.slot("wingFront", "wingFront", "wing_front", span * 0.38, span * 0.34, 10);
-  rig.rotate("animation-01", "wingFront", swing(0.4, 0, 28, 4, 0))
-      .rotate("animation-01", "wingBack", swing(0.4, 0, 24, 4, 0.08))
+  // The wings beat above the body and never sweep over the head.
+  rig.rotate("animation-01", "wingFront", swing(0.4, 12, 24, 4, 0))
+      .rotate("animation-01", "wingBack", swing(0.4, 12, 20, 4, 0.08))
       .rotate("animation-01", "tail", swing(0.4, 0, 10, 4, 0.25))
       .rotate("animation-01", "head", swing(0.4, 0, 4, 4, 0.5))
       .move("animation-01", "body", {{0, 0, 0}, {0.2, 0, 5}, {0.4, 0, 0}});
   return rig.build();
+}
+
+// The brute's horned head, its horns growing with the level.
+void addBruteHead(Rig& rig, const Look& L) {
+  rig.part("head", 110, 100, [=](Canvas& c) {
+    horns(c, 30, 30, 16 + L.level * 5, L.accent);
+    c.smoothPolygon({{14, 50}, {30, 22}, {70, 18}, {100, 44}, {104, 72}, {80, 90}, {30, 86}});
+    c.fillToon(L.body, 5, 0.35);
+    c.ellipse(84, 68, 20, 14);
+    c.fillToon(L.belly, 3, 0.3);
+    c.circle(92, 64, 3);
+    c.fillFlat(ink::outline());
+    eye(c, 60, 44, 11);
+    c.line(46, 30, 70, 36, ink::outline(), 5);
+    if (L.level >= 2)
+      horns(c, 60, 24, 10 + L.level * 4, L.accent.lighter(0.2));
+  });
 }
 
 SkeletonDef powerBeast(int id, const Look& L) {
@@ -191,19 +214,7 @@ SkeletonDef powerBeast(int id, const Look& L) {
       back);
   rig.slot("body", "body", "body", 0, 0);
   rig.part("leg_front", 56, 84, leg).slot("legFront", "legFront", "leg_front", 0, -20);
-  rig.part("head", 110, 100, [=](Canvas& c) {
-    horns(c, 30, 30, 16 + L.level * 5, L.accent);
-    c.smoothPolygon({{14, 50}, {30, 22}, {70, 18}, {100, 44}, {104, 72}, {80, 90}, {30, 86}});
-    c.fillToon(L.body, 5, 0.35);
-    c.ellipse(84, 68, 20, 14);
-    c.fillToon(L.belly, 3, 0.3);
-    c.circle(92, 64, 3);
-    c.fillFlat(ink::outline());
-    eye(c, 60, 44, 11);
-    c.line(46, 30, 70, 36, ink::outline(), 5);
-    if (L.level >= 2)
-      horns(c, 60, 24, 10 + L.level * 4, L.accent.lighter(0.2));
-  });
+  addBruteHead(rig, L);
   rig.slot("head", "head", "head", 14, 0);
   rig.rotate("animation-01", "legFront", swing(0.5, 0, 26, 4, 0))
       .rotate("animation-01", "legBack", swing(0.5, 0, 26, 4, 0.5))
@@ -306,6 +317,21 @@ SkeletonDef makeBeast(int id) {
   if (form == 2)
     return powerBeast(id, look);
   return tinyBeast(id, look);
+}
+
+void drawBeastParade(Canvas& c, double left, double ground, double scale, bool flyerAhead) {
+  struct Place {
+    int id;
+    double dx, dy;
+  };
+  // The critter leads, the brute follows and the flyer circles ahead of them or above the brute.
+  const Place places[] = {{15, 330, 0}, {10, 0, 0}, {5, flyerAhead ? 720.0 : 40.0, -330}};
+  for (const Place& p : places) {
+    SkeletonDef def = makeBeast(p.id);
+    SkeletonPoser poser(def);
+    poser.pose("animation-01", 0.1);
+    poser.draw(c, left + p.dx * scale, ground + p.dy * scale, scale);
+  }
 }
 
 void addBeastIcons(PictureBook& book) {

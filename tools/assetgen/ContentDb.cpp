@@ -45,11 +45,49 @@ int survivingForms(const Prototype& p, double y) {
 }
 
 const Prototype* ContentDb::byGlyph(const std::string& g) const {
-  for (const Prototype& p : prototypes_) {
-    if (p.glyph == g)
-      return &p;
+  auto it = std::find_if(prototypes_.begin(), prototypes_.end(),
+                         [&](const Prototype& p) { return p.glyph == g; });
+  return it == prototypes_.end() ? nullptr : &*it;
+}
+
+const Prototype* ContentDb::byId(const std::string& id) const {
+  auto it = std::find_if(prototypes_.begin(), prototypes_.end(),
+                         [&](const Prototype& p) { return p.id == id; });
+  return it == prototypes_.end() ? nullptr : &*it;
+}
+
+void ContentDb::parseProperty(Prototype& p, const std::vector<std::string>& w,
+                              const std::string& file, const SourceLine& line,
+                              Diagnostics& diag) const {
+  const std::string& key = w[0];
+  if (key == "type" && w.size() == 2 && kTypes.count(w[1])) {
+    p.type = kTypes.at(w[1]);
+  } else if (key == "id" && w.size() == 2) {
+    if (byId(w[1]))
+      diag.error(file, line.number, "id " + w[1] + " is already taken");
+    p.id = w[1];
+  } else if (key == "glyph" && w.size() == 2 && w[1].size() == 1) {
+    if (byGlyph(w[1]))
+      diag.error(file, line.number, "glyph '" + w[1] + "' is already taken");
+    p.glyph = w[1];
+  } else if (key == "breakable" && w.size() == 1) {
+    p.breakable = true;
+  } else if (key == "width" && w.size() == 2 && toNumber(w[1], &p.width)) {
+  } else if (key == "box" && w.size() == 5) {
+    Box b;
+    if (!toNumber(w[1], &b.x) || !toNumber(w[2], &b.y) || !toNumber(w[3], &b.w) ||
+        !toNumber(w[4], &b.h)) {
+      diag.error(file, line.number, "box needs four numbers: x y width height");
+      return;
+    }
+    if (b.x < 0 || b.y < 0 || b.x + b.w > p.width + 0.01 || b.y + b.h > p.height + 0.01) {
+      diag.error(file, line.number, "box lies outside the picture of '" + p.code + "'");
+    }
+    p.boxes.push_back(b);
+  } else {
+    diag.error(file, line.number,
+               "unknown or malformed property '" + line.text.substr(line.indent) + "'");
   }
-  return nullptr;
 }
 
 bool ContentDb::parseObjects(const std::string& text, const std::string& file, Diagnostics& diag) {
@@ -80,34 +118,7 @@ bool ContentDb::parseObjects(const std::string& text, const std::string& file, D
       diag.error(file, line.number, "property outside of an object");
       continue;
     }
-    Prototype& p = prototypes_.back();
-    const std::string& key = w[0];
-    if (key == "type" && w.size() == 2 && kTypes.count(w[1])) {
-      p.type = kTypes.at(w[1]);
-    } else if (key == "id" && w.size() == 2) {
-      p.id = w[1];
-    } else if (key == "glyph" && w.size() == 2 && w[1].size() == 1) {
-      if (byGlyph(w[1]))
-        diag.error(file, line.number, "glyph '" + w[1] + "' is already taken");
-      p.glyph = w[1];
-    } else if (key == "breakable" && w.size() == 1) {
-      p.breakable = true;
-    } else if (key == "width" && w.size() == 2 && toNumber(w[1], &p.width)) {
-    } else if (key == "box" && w.size() == 5) {
-      Box b;
-      if (!toNumber(w[1], &b.x) || !toNumber(w[2], &b.y) || !toNumber(w[3], &b.w) ||
-          !toNumber(w[4], &b.h)) {
-        diag.error(file, line.number, "box needs four numbers: x y width height");
-        continue;
-      }
-      if (b.x < 0 || b.y < 0 || b.x + b.w > p.width + 0.01 || b.y + b.h > p.height + 0.01) {
-        diag.error(file, line.number, "box lies outside the picture of '" + p.code + "'");
-      }
-      p.boxes.push_back(b);
-    } else {
-      diag.error(file, line.number,
-                 "unknown or malformed property '" + line.text.substr(line.indent) + "'");
-    }
+    parseProperty(prototypes_.back(), w, file, line, diag);
   }
   for (const Prototype& p : prototypes_) {
     if (p.type == 0)

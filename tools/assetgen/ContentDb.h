@@ -57,8 +57,11 @@ class ContentDb {
   const std::deque<Prototype>& prototypes() const { return prototypes_; }
   const std::vector<MapDef>& maps() const { return maps_; }
   const Prototype* byGlyph(const std::string& g) const;
+  const Prototype* byId(const std::string& id) const;
 
  private:
+  void parseProperty(Prototype& p, const std::vector<std::string>& words, const std::string& file,
+                     const SourceLine& line, Diagnostics& diag) const;
   bool parseRegionRow(const std::string& lane, const std::string& cells, Region& region,
                       const std::string& file, int line, Diagnostics& diag);
   bool checkRegion(const MapDef& map, const Region& r, Diagnostics& diag) const;

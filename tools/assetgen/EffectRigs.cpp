@@ -201,6 +201,47 @@ void waveBody(Canvas& c) {
     c.stroke(Color::hex(0x64b5f6, 0.6), 10);
   }
 }
+
+void waveCrest(Canvas& c) {
+  c.smoothPolygon({{10, 290},
+                   {40, 120},
+                   {160, 20},
+                   {330, 20},
+                   {410, 110},
+                   {350, 150},
+                   {290, 90},
+                   {220, 110},
+                   {200, 200},
+                   {150, 290}});
+  c.fillToon(Color::hex(0x42a5f5), 6, 0.4);
+  c.smoothPolygon({{60, 120}, {170, 36}, {320, 34}, {390, 100}, {330, 80}, {200, 70}});
+  c.fillToon(ink::white(), 4, 0.1);
+}
+
+void waveFoam(Canvas& c) {
+  for (int i = 0; i < 6; ++i) {
+    c.circle(30 + i * 48, 80 + 20 * std::sin(i * 1.3), 34);
+    c.fillToon(Color::hex(0xe3f2fd), 4, 0.2);
+  }
+}
+
+void waveSpray(Canvas& c) {
+  for (int i = 0; i < 9; ++i) {
+    c.circle(30 + (i * 53) % 190, 30 + (i * 71) % 190, 10 + i % 3 * 5);
+    c.fillToon(Color::hex(0xbbdefb), 3, 0.4);
+  }
+}
+
+void waveIce(Canvas& c) {
+  c.smoothPolygon({{0, 768}, {0, 120}, {276, 40}, {553, 90}, {727, 220}, {760, 420}, {784, 768}});
+  c.fillFlat(Color::hex(0xe0f7fa, 0.55));
+  for (int i = 0; i < 7; ++i) {
+    c.polygon(
+        {{100.0 + i * 90, 768}, {130.0 + i * 90, 300.0 + (i % 3) * 80}, {160.0 + i * 90, 768}});
+    c.fillToon(Color::hex(0xb2ebf2, 0.8), 3, 0.5);
+  }
+}
+
 }  // namespace
 
 SkeletonDef makeTsunami() {
@@ -212,56 +253,10 @@ SkeletonDef makeTsunami() {
       .bone("spray", "crest", 40, 40)
       .bone("ice", "wave", 0, 0);
   rig.part("body", 790, 768, waveBody, 0);
-  rig.part(
-      "crest", 420, 300,
-      [](Canvas& c) {
-        c.smoothPolygon({{10, 290},
-                         {40, 120},
-                         {160, 20},
-                         {330, 20},
-                         {410, 110},
-                         {350, 150},
-                         {290, 90},
-                         {220, 110},
-                         {200, 200},
-                         {150, 290}});
-        c.fillToon(Color::hex(0x42a5f5), 6, 0.4);
-        c.smoothPolygon({{60, 120}, {170, 36}, {320, 34}, {390, 100}, {330, 80}, {200, 70}});
-        c.fillToon(ink::white(), 4, 0.1);
-      },
-      1);
-  rig.part(
-      "foam", 300, 160,
-      [](Canvas& c) {
-        for (int i = 0; i < 6; ++i) {
-          c.circle(30 + i * 48, 80 + 20 * std::sin(i * 1.3), 34);
-          c.fillToon(Color::hex(0xe3f2fd), 4, 0.2);
-        }
-      },
-      2);
-  rig.part(
-      "spray", 240, 240,
-      [](Canvas& c) {
-        for (int i = 0; i < 9; ++i) {
-          c.circle(30 + (i * 53) % 190, 30 + (i * 71) % 190, 10 + i % 3 * 5);
-          c.fillToon(Color::hex(0xbbdefb), 3, 0.4);
-        }
-      },
-      3);
-  rig.part(
-      "ice", 790, 768,
-      [](Canvas& c) {
-        c.smoothPolygon(
-            {{0, 768}, {0, 120}, {276, 40}, {553, 90}, {727, 220}, {760, 420}, {784, 768}});
-        c.fillFlat(Color::hex(0xe0f7fa, 0.55));
-        for (int i = 0; i < 7; ++i) {
-          c.polygon({{100.0 + i * 90, 768},
-                     {130.0 + i * 90, 300.0 + (i % 3) * 80},
-                     {160.0 + i * 90, 768}});
-          c.fillToon(Color::hex(0xb2ebf2, 0.8), 3, 0.5);
-        }
-      },
-      4);
+  rig.part("crest", 420, 300, waveCrest, 1);
+  rig.part("foam", 300, 160, waveFoam, 2);
+  rig.part("spray", 240, 240, waveSpray, 3);
+  rig.part("ice", 790, 768, waveIce, 4);
   rig.slot("body", "wave", "body")
       .slot("foam", "foam", "foam")
       .slot("crest", "crest", "crest")
@@ -282,104 +277,116 @@ std::vector<SkeletonDef> makeEffectRigs() {
           transformEffect(), itemEffect(),    resumeEffect()};
 }
 
+namespace {
+// The main menu title, bobbing gently in its glow.
+SkeletonDef titleRig() {
+  Rig rig("datas_ani/data_404", {"data_404"});
+  rig.bone("logo", "root", 0, 170);
+  rig.part("glow", 760, 360, [](Canvas& c) {
+    c.ellipse(380, 180, 370, 170);
+    c.fillRadial(Color::hex(0xffffff, 0.55), Color::hex(0xffffff, 0), 380, 180, 370);
+  });
+  rig.part("title", 700, 300, [](Canvas& c) { drawTitle(c, 350, 150, 120); });
+  rig.slot("glow", "logo", "glow", 0, 0, 0, true).slot("title", "logo", "title");
+  rig.move("animation", "logo", {{0, 0, 0}, {0.8, 0, 12}, {1.6, 0, 0}});
+  rig.scale("animation", "logo", {{0, 1, 1}, {0.8, 1.03, 1.03}, {1.6, 1, 1}});
+  return rig.build();
+}
+
+// The turning ring around the shop's selected item.
+SkeletonDef selectionRig() {
+  Rig rig("datas_ani/data_403", {"data_403"});
+  rig.bone("ring", "root", 70, 70);
+  rig.part("ring", 170, 170, [](Canvas& c) {
+    for (int i = 0; i < 10; ++i) {
+      double a = i * 2 * M_PI / 10;
+      c.star(85 + 72 * std::cos(a), 85 + 72 * std::sin(a), 11, 4, 4, 0);
+      c.fillFlat(Color::hex(0xfff59d));
+    }
+  });
+  rig.slot("ring", "ring", "ring", 0, 0, 0, true);
+  rig.rotate("animation-01", "ring", {{0, 0, 0}, {1, 180, 0}, {2, 360, 0}});
+  rig.scale("animation-01", "ring", {{0, 1, 1}, {1, 1.08, 1.08}, {2, 1, 1}});
+  return rig.build();
+}
+
+// One upgrade level: an empty star, a star filling with a pop, a full star.
+SkeletonDef upgradeStarRig() {
+  Rig rig("datas_ani/data_355", {"data_355"});
+  rig.bone("star", "root", 0, 0);
+  rig.part("star_empty", 28, 28, [](Canvas& c) {
+    c.star(14, 15, 13, 6, 5);
+    c.fillToon(Color::hex(0xbdbdbd), 2, 0.3);
+  });
+  rig.part("star_full", 28, 28, [](Canvas& c) {
+    c.star(14, 15, 13, 6, 5);
+    c.fillToon(Color::hex(0xffc107), 2, 0.5);
+  });
+  rig.slot("star", "star", "star_empty").also("star", "star_full");
+  rig.show("animation-01", "star", {{0, "star_empty"}});
+  rig.show("animation-02", "star", {{0, "star_empty"}, {0.15, "star_full"}});
+  rig.scale("animation-02", "star", {{0, 1, 1}, {0.15, 1.6, 1.6}, {0.4, 1, 1}});
+  rig.rotate("animation-02", "star", {{0, 0, 0}, {0.4, 72, 0}});
+  rig.show("animation-03", "star", {{0, "star_full"}});
+  return rig.build();
+}
+
+// The glow behind the chosen beast, and the burst when a beast is bought.
+SkeletonDef beastSymbolRig() {
+  Rig rig("datas_ani/data_71", {"data_71"});
+  rig.bone("glow", "root", 0, 0);
+  rig.part("halo", 320, 120, [](Canvas& c) {
+    c.ellipse(160, 60, 156, 56);
+    c.fillRadial(Color::hex(0xfff59d, 0.8), Color::hex(0xfff59d, 0), 160, 60, 156);
+  });
+  rig.part("burst", 360, 360, [](Canvas& c) { rays(c, Color::hex(0xffffff, 0.9), 12); });
+  rig.slot("halo", "glow", "halo", 0, 0, 0, true).slot("burst", "glow", "burst", 0, 80, 0, true);
+  rig.hidden("burst");
+  rig.scale("animation-01", "glow", {{0, 1, 1}, {0.7, 1.1, 1.1}, {1.4, 1, 1}});
+  rig.show("animation-02", "burst", {{0, "burst"}});
+  rig.scale("animation-02", "glow", {{0, 0.4, 0.4}, {0.5, 1.4, 1.4}, {1.0, 1, 1}});
+  rig.fade("animation-02", "burst", {{0, kOn}, {0.6, kOn}, {1.0, kOff}});
+  return rig.build();
+}
+
+// The game over scene's sea, the beast adrift on it.
+SkeletonDef gameOverSeaRig() {
+  Rig rig("datas_ani/data_205", {"data_205"});
+  rig.bone("sea", "root", 0, 60).bone("boat", "sea", 0, 40);
+  rig.part("waves", 900, 140, [](Canvas& c) {
+    c.smoothPolygon({{0, 140},
+                     {0, 40},
+                     {150, 10},
+                     {300, 40},
+                     {450, 10},
+                     {600, 40},
+                     {750, 10},
+                     {900, 40},
+                     {900, 140}});
+    c.fillToon(Color::hex(0x42a5f5), 5, 0.35);
+  });
+  rig.part("beast", 140, 120, [](Canvas& c) {
+    c.smoothPolygon({{10, 90}, {130, 90}, {110, 116}, {30, 116}});
+    c.fillToon(Color::hex(0x8d6e63), 4, 0.3);
+    c.circle(70, 56, 34);
+    c.fillToon(Color::hex(0xffb74d), 4, 0.4);
+    c.circle(58, 50, 5);
+    c.fillFlat(ink::outline());
+    c.circle(82, 50, 5);
+    c.fillFlat(ink::outline());
+    c.ellipse(60, 66, 4, 8);
+    c.fillFlat(Color::hex(0x4fc3f7));
+  });
+  rig.slot("beast", "boat", "beast").slot("waves", "sea", "waves");
+  rig.move("animation-01", "sea", {{0, 0, 0}, {1, 20, 10}, {2, 0, 0}});
+  rig.rotate("animation-01", "boat", swing(2, 0, 8, 4));
+  return rig.build();
+}
+
+}  // namespace
+
 std::vector<SkeletonDef> makeMenuRigs() {
-  std::vector<SkeletonDef> out;
-  {
-    Rig rig("datas_ani/data_404", {"data_404"});
-    rig.bone("logo", "root", 0, 170);
-    rig.part("glow", 760, 360, [](Canvas& c) {
-      c.ellipse(380, 180, 370, 170);
-      c.fillRadial(Color::hex(0xffffff, 0.55), Color::hex(0xffffff, 0), 380, 180, 370);
-    });
-    rig.part("title", 700, 300, [](Canvas& c) { drawTitle(c, 350, 150, 120); });
-    rig.slot("glow", "logo", "glow", 0, 0, 0, true).slot("title", "logo", "title");
-    rig.move("animation", "logo", {{0, 0, 0}, {0.8, 0, 12}, {1.6, 0, 0}});
-    rig.scale("animation", "logo", {{0, 1, 1}, {0.8, 1.03, 1.03}, {1.6, 1, 1}});
-    out.push_back(rig.build());
-  }
-  {
-    Rig rig("datas_ani/data_403", {"data_403"});
-    rig.bone("ring", "root", 70, 70);
-    rig.part("ring", 170, 170, [](Canvas& c) {
-      for (int i = 0; i < 10; ++i) {
-        double a = i * 2 * M_PI / 10;
-        c.star(85 + 72 * std::cos(a), 85 + 72 * std::sin(a), 11, 4, 4, 0);
-        c.fillFlat(Color::hex(0xfff59d));
-      }
-    });
-    rig.slot("ring", "ring", "ring", 0, 0, 0, true);
-    rig.rotate("animation-01", "ring", {{0, 0, 0}, {1, 180, 0}, {2, 360, 0}});
-    rig.scale("animation-01", "ring", {{0, 1, 1}, {1, 1.08, 1.08}, {2, 1, 1}});
-    out.push_back(rig.build());
-  }
-  {
-    Rig rig("datas_ani/data_355", {"data_355"});
-    rig.bone("star", "root", 0, 0);
-    rig.part("star_empty", 28, 28, [](Canvas& c) {
-      c.star(14, 15, 13, 6, 5);
-      c.fillToon(Color::hex(0xbdbdbd), 2, 0.3);
-    });
-    rig.part("star_full", 28, 28, [](Canvas& c) {
-      c.star(14, 15, 13, 6, 5);
-      c.fillToon(Color::hex(0xffc107), 2, 0.5);
-    });
-    rig.slot("star", "star", "star_empty").also("star", "star_full");
-    rig.show("animation-01", "star", {{0, "star_empty"}});
-    rig.show("animation-02", "star", {{0, "star_empty"}, {0.15, "star_full"}});
-    rig.scale("animation-02", "star", {{0, 1, 1}, {0.15, 1.6, 1.6}, {0.4, 1, 1}});
-    rig.rotate("animation-02", "star", {{0, 0, 0}, {0.4, 72, 0}});
-    rig.show("animation-03", "star", {{0, "star_full"}});
-    out.push_back(rig.build());
-  }
-  {
-    Rig rig("datas_ani/data_71", {"data_71"});
-    rig.bone("glow", "root", 0, 0);
-    rig.part("halo", 320, 120, [](Canvas& c) {
-      c.ellipse(160, 60, 156, 56);
-      c.fillRadial(Color::hex(0xfff59d, 0.8), Color::hex(0xfff59d, 0), 160, 60, 156);
-    });
-    rig.part("burst", 360, 360, [](Canvas& c) { rays(c, Color::hex(0xffffff, 0.9), 12); });
-    rig.slot("halo", "glow", "halo", 0, 0, 0, true).slot("burst", "glow", "burst", 0, 80, 0, true);
-    rig.hidden("burst");
-    rig.scale("animation-01", "glow", {{0, 1, 1}, {0.7, 1.1, 1.1}, {1.4, 1, 1}});
-    rig.show("animation-02", "burst", {{0, "burst"}});
-    rig.scale("animation-02", "glow", {{0, 0.4, 0.4}, {0.5, 1.4, 1.4}, {1.0, 1, 1}});
-    rig.fade("animation-02", "burst", {{0, kOn}, {0.6, kOn}, {1.0, kOff}});
-    out.push_back(rig.build());
-  }
-  {
-    Rig rig("datas_ani/data_205", {"data_205"});
-    rig.bone("sea", "root", 0, 60).bone("boat", "sea", 0, 40);
-    rig.part("waves", 900, 140, [](Canvas& c) {
-      c.smoothPolygon({{0, 140},
-                       {0, 40},
-                       {150, 10},
-                       {300, 40},
-                       {450, 10},
-                       {600, 40},
-                       {750, 10},
-                       {900, 40},
-                       {900, 140}});
-      c.fillToon(Color::hex(0x42a5f5), 5, 0.35);
-    });
-    rig.part("beast", 140, 120, [](Canvas& c) {
-      c.smoothPolygon({{10, 90}, {130, 90}, {110, 116}, {30, 116}});
-      c.fillToon(Color::hex(0x8d6e63), 4, 0.3);
-      c.circle(70, 56, 34);
-      c.fillToon(Color::hex(0xffb74d), 4, 0.4);
-      c.circle(58, 50, 5);
-      c.fillFlat(ink::outline());
-      c.circle(82, 50, 5);
-      c.fillFlat(ink::outline());
-      c.ellipse(60, 66, 4, 8);
-      c.fillFlat(Color::hex(0x4fc3f7));
-    });
-    rig.slot("beast", "boat", "beast").slot("waves", "sea", "waves");
-    rig.move("animation-01", "sea", {{0, 0, 0}, {1, 20, 10}, {2, 0, 0}});
-    rig.rotate("animation-01", "boat", swing(2, 0, 8, 4));
-    out.push_back(rig.build());
-  }
-  return out;
+  return {titleRig(), selectionRig(), upgradeStarRig(), beastSymbolRig(), gameOverSeaRig()};
 }
 
 }  // namespace assetgen

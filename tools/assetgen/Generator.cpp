@@ -1,5 +1,6 @@
 #include "Generator.h"
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -26,23 +27,31 @@ namespace {
 const char* const kMapFiles[] = {"maps/jungle.txt", "maps/bridge.txt", "maps/cave.txt",
                                  "maps/dusk.txt"};
 
-// The sheets the run scene holds while the first map plays.
-bool inRunScene(const std::string& sheet) {
-  static const char* const kOnlyElsewhere[] = {
-      "datas/data_0",      "datas/data_5",       "datas/data_6",      "datas/data_7",
-      "datas/data_103",    "datas/data_105",     "datas/data_2",      "datas/data_3",
-      "datas_ani/data_71", "datas_ani/data_205", "datas_ani/data_35", "datas_ani/data_40"};
-  bool runOnly = sheet.rfind("datas/data_5", 0) == 0 && sheet.size() == 15;
-  if (runOnly) {
-    int n = std::atoi(sheet.c_str() + 12);
-    return n >= 501 && n <= 594 ? (n < 520 || n > 560 || n >= 561) && !(n >= 520 && n <= 551)
-                                : false;
-  }
-  for (const char* prefix : kOnlyElsewhere) {
-    if (sheet.rfind(prefix, 0) == 0 && sheet.size() <= std::string(prefix).size() + 2)
-      return false;
-  }
-  return true;
+// The sheets the run scene holds while the first map, the jungle, plays: the common list and
+// the jungle's own, as the loading scene preloads them.
+std::vector<std::string> runSceneSheets() {
+  std::vector<std::string> names;
+  auto range = [&](const char* folder, int from, int to) {
+    for (int n = from; n <= to; ++n)
+      names.push_back(std::string(folder) + std::to_string(n));
+  };
+  for (int n : {101, 102, 104})
+    names.push_back("datas/data_" + std::to_string(n));
+  range("datas/data_", 106, 115);
+  range("datas/data_", 151, 157);
+  range("datas/data_", 501, 513);
+  for (int n : {519, 589, 591, 592, 593, 594})
+    names.push_back("datas/data_" + std::to_string(n));
+  range("datas_ani/data_", 136, 144);
+  for (const char* n : {"145_a", "145_b"})
+    names.push_back(std::string("datas_ani/data_") + n);
+  range("datas_ani/data_", 146, 150);
+  for (const char* n : {"400_a", "400_b", "400_c", "401_a", "401_b", "402", "405", "406", "407_a",
+                        "407_b", "590_a", "590_b", "590_c", "590_d", "590_e"})
+    names.push_back(std::string("datas_ani/data_") + n);
+  range("datas/data_", 561, 570);
+  range("datas_ani/data_", 571, 574);
+  return names;
 }
 }  // namespace
 
@@ -97,30 +106,26 @@ bool Generator::loadContent(Diagnostics& diag) {
   return diag.ok();
 }
 
-bool Generator::writeSheets(GeneratorStats* stats, std::map<std::string, size_t>* bytes,
-                            std::string* error) {
+bool Generator::writeSheets(GeneratorStats* stats, std::string* error) {
   SheetBuilder builder(book_, options_.fontPath);
-  if (!builder.writeAll(plan_, options_.outDir, options_.workers, bytes, error))
+  if (!builder.writeAll(plan_, options_.outDir, options_.workers, error))
     return false;
   stats->sheets = static_cast<int>(plan_.sheets().size());
-  for (const SheetSpec& s : plan_.sheets())
+  for (const SheetLayout& s : plan_.sheets())
     stats->frames += static_cast<int>(s.frames.size());
   return true;
 }
 
-bool Generator::writeSkeletons(GeneratorStats* stats, std::map<std::string, size_t>* bytes,
-                               std::string* error) {
+bool Generator::writeSkeletons(GeneratorStats* stats, std::string* error) {
   std::vector<std::unique_ptr<Font>> fonts(options_.workers);
   for (auto& f : fonts)
     f = std::make_unique<Font>(options_.fontPath);
   std::mutex lock;
   bool ok = true;
   parallelFor(skeletons_.size(), options_.workers, [&](size_t i, unsigned w) {
-    size_t hd = 0;
     std::string err;
-    bool wrote = SpineWriter::write(skeletons_[i], options_.outDir, fonts[w].get(), &hd, &err);
+    bool wrote = SpineWriter::write(skeletons_[i], options_.outDir, fonts[w].get(), &err);
     std::lock_guard<std::mutex> guard(lock);
-    (*bytes)[skeletons_[i].file] = hd;
     if (!wrote) {
       ok = false;
       *error = err;
@@ -172,14 +177,18 @@ bool Generator::writeLoose(std::string* error) {
 }
 
 bool Generator::writeResources(GeneratorStats* stats, std::string* error) {
-  std::map<std::string, size_t> bytes;
-  if (!writeSheets(stats, &bytes, error) || !writeSkeletons(stats, &bytes, error) ||
-      !writeSounds(stats, error) || !writeLoose(error)) {
+  if (!writeSheets(stats, error) || !writeSkeletons(stats, error) || !writeSounds(stats, error) ||
+      !writeLoose(error)) {
     return false;
   }
-  for (const auto& [sheet, size] : bytes) {
-    if (inRunScene(sheet))
-      stats->hdBytesRun += size;
+  for (const std::string& sheet : runSceneSheets()) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(options_.outDir + "/hd/" + sheet + ".pvr", ec);
+    if (ec) {
+      *error = "the run scene's sheet " + sheet + " was not written";
+      return false;
+    }
+    stats->hdBytesRun += size;
   }
   return true;
 }

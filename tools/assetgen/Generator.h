@@ -23,7 +23,7 @@ struct GeneratorOptions {
 
 struct GeneratorStats {
   int sheets = 0, frames = 0, skeletons = 0, sounds = 0;
-  size_t hdBytesRun = 0;  // hd texture bytes of the run scene's sheets (common + jungle)
+  size_t hdBytesRun = 0;  // hd texture bytes of the run scene's sheets while the jungle plays
 };
 
 // Everything the generator knows how to make: pictures, skeletons and content. Built once per
@@ -42,9 +42,8 @@ class Generator {
   const GeneratorOptions& options() const { return options_; }
 
  private:
-  bool writeSheets(GeneratorStats* stats, std::map<std::string, size_t>* bytes, std::string* error);
-  bool writeSkeletons(GeneratorStats* stats, std::map<std::string, size_t>* bytes,
-                      std::string* error);
+  bool writeSheets(GeneratorStats* stats, std::string* error);
+  bool writeSkeletons(GeneratorStats* stats, std::string* error);
   bool writeSounds(GeneratorStats* stats, std::string* error);
   bool writeLoose(std::string* error);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "BeastRig.h"
 #include "Widgets.h"
 
 namespace assetgen {
@@ -41,6 +42,7 @@ void addSceneBackgrounds(PictureBook& book) {
     sunburst(c, kScreenW / 2, 300, ink::white().withAlpha(0.10), 16);
     hills(c, 560, 40, Color::hex(0x66bb6a), 0.3);
     hills(c, 640, 30, Color::hex(0x43a047), 1.7);
+    drawBeastParade(c, 40, 730, 0.9, false);
   });
   book.add("background_shop_scene.png", kScreenW, kScreenH, [](Canvas& c) {
     widgets::screenBackdrop(c, Color::hex(0xffb74d), Color::hex(0xffe0b2), 23);
@@ -138,12 +140,14 @@ void addLoading(PictureBook& book) {
     sunburst(c, kScreenW / 2, 330, ink::white().withAlpha(0.14), 18);
     hills(c, 600, 36, Color::hex(0x66bb6a), 0.7);
     hills(c, 680, 28, Color::hex(0x388e3c), 2.1);
+    drawBeastParade(c, 120, 700, 1.3, true);
     drawTitle(c, kScreenW / 2, 320, 150);
     c.text("a friendly beast game", kScreenW / 2, 470, 40, ink::white(), Color::hex(0x01579b), 6);
   });
 }
 
-void addAchievementParts(PictureBook& book) {
+// The ten achievements' medals, grey and dimmed until reached, gold once complete.
+void addAchievementIcons(PictureBook& book) {
   const Symbol symbols[10] = {Symbol::Boot,   Symbol::Soul, Symbol::Star,  Symbol::Wave,
                               Symbol::Paw,    Symbol::Gem,  Symbol::Clock, Symbol::Heart,
                               Symbol::Shield, Symbol::Crown};
@@ -168,6 +172,10 @@ void addAchievementParts(PictureBook& book) {
       });
     }
   }
+}
+
+void addAchievementParts(PictureBook& book) {
+  addAchievementIcons(book);
   book.add("achievement_icon_shadow.png", 140, 140,
            [](Canvas& c) { c.glow(70, 74, 70, Color::hex(0x004d40, 0.5)); });
   book.add("achievement_line.png", 840, 8, [](Canvas& c) {

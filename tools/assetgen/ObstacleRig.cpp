@@ -8,7 +8,7 @@ namespace assetgen {
 namespace {
 enum class Idle { Wobble, Sway, Hang, Flap };
 
-struct Spec {
+struct ObstacleKind {
   std::string code;
   double w, h;
   Idle idle;
@@ -137,7 +137,7 @@ void wing(Canvas& c, double w, double h, const Color& col, bool bat) {
   c.fillToon(col, 4, 0.3);
 }
 
-std::vector<Spec> specs() {
+std::vector<ObstacleKind> obstacleKinds() {
   Color gull = Color::hex(0xf5f5f5), bat = Color::hex(0x5e35b1);
   return {
       {"data_571", 150, 150, Idle::Wobble, [](Canvas& c) { crateStack(c, 150, 150); }},
@@ -159,7 +159,7 @@ std::vector<Spec> specs() {
 }
 
 // Cuts the picture into a grid of pieces so the smash can throw them apart.
-void addPieces(Rig& rig, const Spec& s, int cols, int rows) {
+void addPieces(Rig& rig, const ObstacleKind& s, int cols, int rows) {
   for (int r = 0; r < rows; ++r) {
     for (int col = 0; col < cols; ++col) {
       double pw = s.w / cols, ph = s.h / rows, x0 = col * pw, y0 = r * ph;
@@ -184,7 +184,7 @@ void addPieces(Rig& rig, const Spec& s, int cols, int rows) {
   }
 }
 
-SkeletonDef flyerRig(const Spec& s) {
+SkeletonDef flyerRig(const ObstacleKind& s) {
   bool bat = s.code == "data_551";
   Color col = bat ? Color::hex(0x4527a0) : Color::hex(0xe0e0e0);
   Rig rig("datas_ani/" + s.code, {s.code});
@@ -204,7 +204,7 @@ SkeletonDef flyerRig(const Spec& s) {
   return rig.build();
 }
 
-SkeletonDef rigFor(const Spec& s) {
+SkeletonDef rigFor(const ObstacleKind& s) {
   if (s.idle == Idle::Flap)
     return flyerRig(s);
   Rig rig("datas_ani/" + s.code, {s.code});
@@ -246,14 +246,14 @@ SkeletonDef rigFor(const Spec& s) {
 
 std::vector<SkeletonDef> makeObstacleRigs() {
   std::vector<SkeletonDef> out;
-  for (const Spec& s : specs())
+  for (const ObstacleKind& s : obstacleKinds())
     out.push_back(rigFor(s));
   return out;
 }
 
 std::vector<ObjectArt> makeObstacleArt() {
   std::vector<ObjectArt> out;
-  for (const Spec& s : specs()) {
+  for (const ObstacleKind& s : obstacleKinds()) {
     if (s.idle != Idle::Flap) {
       out.push_back({s.code, s.w, s.h, s.paint});
       continue;

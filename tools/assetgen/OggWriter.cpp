@@ -37,14 +37,20 @@ std::vector<uint8_t> OggWriter::encode(const std::vector<float>& samples, int ra
   ogg_stream_packetin(&os, &comments);
   ogg_stream_packetin(&os, &codebooks);
   flushPages(os, out, true);
+  // Blocks are taken out after every write; the final write of no samples marks the end of the
+  // stream, so that the last partial block and its end position are flushed too.
   const size_t chunk = 4096;
-  for (size_t pos = 0; pos <= samples.size(); pos += chunk) {
-    size_t n = std::min(chunk, samples.size() - std::min(pos, samples.size()));
+  size_t pos = 0;
+  bool more = true;
+  while (more) {
+    size_t n = std::min(chunk, samples.size() - pos);
     if (n > 0) {
       float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
       std::copy_n(samples.begin() + static_cast<long>(pos), n, buf[0]);
     }
     vorbis_analysis_wrote(&vd, static_cast<int>(n));
+    pos += n;
+    more = n > 0;
     while (vorbis_analysis_blockout(&vd, &vb) == 1) {
       vorbis_analysis(&vb, nullptr);
       vorbis_bitrate_addblock(&vb);
@@ -54,8 +60,6 @@ std::vector<uint8_t> OggWriter::encode(const std::vector<float>& samples, int ra
         flushPages(os, out, false);
       }
     }
-    if (n == 0)
-      break;
   }
   flushPages(os, out, true);
   ogg_stream_clear(&os);

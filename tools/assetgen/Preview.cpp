@@ -1,18 +1,179 @@
 #include "Preview.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "FileUtil.h"
+#include "Font.h"
+#include "MapPainter.h"
+#include "PngWriter.h"
+#include "SkeletonPoser.h"
+
 namespace assetgen {
+
+namespace {
+constexpr double kCell = 220;
+constexpr double kLabel = 26;
+constexpr int kColumns = 8;
+
+// Paints an image scaled to fit a box, centred in it.
+void paintFitted(Canvas& c, const Image& img, double x, double y, double w, double h) {
+  if (img.width() == 0 || img.height() == 0)
+    return;
+  std::vector<uint32_t> argb = img.toCairo();
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, img.width(), img.height(),
+      img.width() * 4);
+  double k = std::min({w / img.width(), h / img.height(), 1.0});
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, x + (w - img.width() * k) / 2, y + (h - img.height() * k) / 2);
+  cairo_scale(cr, k, k);
+  cairo_set_source_surface(cr, s, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(s);
+}
+
+// A grid of labelled cells on a neutral checkerboard, so transparent edges show.
+class ContactSheet {
+ public:
+  ContactSheet(const std::string& title, size_t count, const Font* font)
+      : rows_((count + kColumns - 1) / kColumns),
+        canvas_(kColumns * kCell, 50 + rows_ * (kCell + kLabel), 1.0, font) {
+    canvas_.roundRect(0, 0, canvas_.width(), canvas_.height(), 0);
+    canvas_.fillFlat(Color::hex(0x3b3f4a));
+    canvas_.text(title, canvas_.width() / 2, 25, 26, ink::cream(), ink::outline(), 3);
+  }
+
+  void add(const Image& img, const std::string& label) {
+    double x = (next_ % kColumns) * kCell, y = 50 + (next_ / kColumns) * (kCell + kLabel);
+    ++next_;
+    for (int i = 0; i < 11; ++i) {
+      for (int j = 0; j < 11; ++j) {
+        canvas_.roundRect(x + 5 + i * 19.1, y + 5 + j * 19.1, 19.1, 19.1, 0);
+        canvas_.fillFlat(Color::hex((i + j) % 2 ? 0x8c8f99 : 0x6f727c));
+      }
+    }
+    paintFitted(canvas_, img, x + 5, y + 5, kCell - 10, kCell - 10);
+    canvas_.text(label, x + kCell / 2, y + kCell + 8, 13, ink::white(), ink::outline(), 0);
+  }
+
+  bool save(const std::string& path, std::string* error) {
+    if (writeFile(path, PngWriter::encode(canvas_.toImage())))
+      return true;
+    *error = "cannot write " + path;
+    return false;
+  }
+
+ private:
+  size_t rows_;
+  Canvas canvas_;
+  size_t next_ = 0;
+};
+
+std::string flatName(const std::string& name) {
+  std::string out = name;
+  std::replace(out.begin(), out.end(), '/', '-');
+  return out;
+}
+
+// A skeleton posed on a large canvas, cropped to what it drew.
+Image poseImage(const SkeletonDef& def, const std::string& animation, double time) {
+  SkeletonPoser poser(def);
+  poser.pose(animation, time);
+  Canvas canvas(1800, 1800, 0.5, nullptr);
+  poser.draw(canvas, 900, 1100, 1.0);
+  Image full = canvas.toImage();
+  PixelRect keep = full.opaqueBounds();
+  return keep.w == 0 ? Image(1, 1) : full.crop(keep);
+}
+}  // namespace
 
 bool Preview::write(const std::string& folder, std::string* error) const {
   return writeSheets(folder, error) && writeSkeletons(folder, error) && writeMaps(folder, error);
 }
 
-bool Preview::writeSheets(const std::string&, std::string*) const {
+bool Preview::writeSheets(const std::string& folder, std::string* error) const {
+  Font font(gen_.options().fontPath);
+  const PictureBook& book = gen_.pictures();
+  std::vector<std::string> frames;
+  std::vector<std::string> labels;
+  for (const SheetLayout& s : gen_.plan().sheets()) {
+    for (const std::string& f : s.frames) {
+      frames.push_back(f);
+      labels.push_back(s.name.substr(s.name.rfind('_') + 1) + ": " + f);
+    }
+  }
+  for (const char* loose : {"splash_screen.png", "gift-1.png", "gift-2.png"}) {
+    frames.push_back(loose);
+    labels.push_back(std::string("loose: ") + loose);
+  }
+  const size_t perPage = kColumns * 6;
+  for (size_t first = 0, page = 1; first < frames.size(); first += perPage, ++page) {
+    size_t count = std::min(perPage, frames.size() - first);
+    ContactSheet sheet("pictures, page " + std::to_string(page), count, &font);
+    for (size_t i = first; i < first + count; ++i)
+      sheet.add(book.render(*book.find(frames[i]), 1.0, &font), labels[i]);
+    if (!sheet.save(folder + "/pictures-" + std::to_string(page) + ".png", error))
+      return false;
+  }
   return true;
 }
-bool Preview::writeSkeletons(const std::string&, std::string*) const {
+
+bool Preview::writeSkeletons(const std::string& folder, std::string* error) const {
+  Font font(gen_.options().fontPath);
+  for (const SkeletonDef& def : gen_.skeletons()) {
+    size_t count = def.animations.size() * 4;
+    ContactSheet sheet(def.file, count, &font);
+    for (const auto& [name, anim] : def.animations) {
+      double d = std::max(anim.duration(), 0.001);
+      for (int k = 0; k < 4; ++k) {
+        double t = d * k / 4;
+        char label[96];
+        std::snprintf(label, sizeof label, "%s  t=%.2f", name.c_str(), t);
+        sheet.add(poseImage(def, name, t), label);
+      }
+    }
+    if (!sheet.save(folder + "/skeleton-" + flatName(def.file) + ".png", error))
+      return false;
+  }
   return true;
 }
-bool Preview::writeMaps(const std::string&, std::string*) const {
+
+bool Preview::writeMaps(const std::string& folder, std::string* error) const {
+  Font font(gen_.options().fontPath);
+  const PictureBook& book = gen_.pictures();
+  const auto& maps = gen_.content().maps();
+  for (size_t m = 0; m < maps.size(); ++m) {
+    for (const Region& region : maps[m].regions) {
+      if (region.type != 0 && region.type != 2)
+        continue;
+      double width = std::max(1366.0, region.length + 100);
+      Canvas canvas(width, 768, 0.5, &font);
+      std::string bg = "background_0" + std::to_string(m + 1) + ".png";
+      std::string fg = "foreground_0" + std::to_string(m + 1) + ".png";
+      Image back = book.render(*book.find(bg), 1.0, &font);
+      Image front = book.render(*book.find(fg), 1.0, &font);
+      for (double x = 0; x < width; x += 1366)
+        paintFitted(canvas, back, x, 0, 1366, 768);
+      for (double x = 0; x < width; x += kForegroundWidth - 1)
+        paintFitted(canvas, front, x, 768 - kForegroundHeight, kForegroundWidth, kForegroundHeight);
+      for (const Placed& o : region.objects) {
+        const Picture* pic = book.find(o.proto->code + ".png");
+        double y = (o.proto->type == 1 || o.proto->type == 5) ? o.y - 1 : o.y;
+        paintFitted(canvas, book.render(*pic, 1.0, &font), o.x, 768 - y - pic->height, pic->width,
+                    pic->height);
+      }
+      canvas.text(maps[m].name + " region " + std::to_string(region.id), 300, 40, 40, ink::cream(),
+                  ink::outline(), 4);
+      std::string path = folder + "/map-" + maps[m].name + "-" + std::to_string(region.id) + ".png";
+      if (!writeFile(path, PngWriter::encode(canvas.toImage()))) {
+        *error = "cannot write " + path;
+        return false;
+      }
+    }
+  }
   return true;
 }
 

@@ -20,7 +20,7 @@ std::string baseName(const std::string& path) {
 
 bool SheetBuilder::check(const SheetPlan& plan, Diagnostics& diag) const {
   bool ok = true;
-  for (const SheetSpec& s : plan.sheets()) {
+  for (const SheetLayout& s : plan.sheets()) {
     for (const std::string& f : s.frames) {
       if (!book_.find(f)) {
         diag.error(plan.file(), s.line, "sheet '" + s.name + "': no painter draws '" + f + "'");
@@ -31,12 +31,12 @@ bool SheetBuilder::check(const SheetPlan& plan, Diagnostics& diag) const {
   return ok;
 }
 
-BuiltSheet SheetBuilder::build(const SheetSpec& spec, double scale, const Font* font,
+BuiltSheet SheetBuilder::build(const SheetLayout& layout, double scale, const Font* font,
                                std::string* error) const {
   BuiltSheet out;
   std::vector<Image> trimmed;
   std::vector<PixelRect> sizes;
-  for (const std::string& name : spec.frames) {
+  for (const std::string& name : layout.frames) {
     const Picture* pic = book_.find(name);
     Image full = book_.render(*pic, scale, font);
     PixelRect keep = full.opaqueBounds();
@@ -48,7 +48,7 @@ BuiltSheet SheetBuilder::build(const SheetSpec& spec, double scale, const Font* 
   }
   SheetPacker::Result packed = SheetPacker().pack(sizes);
   if (!packed.ok) {
-    *error = "sheet " + spec.name + " does not fit on one 2048 x 2048 texture";
+    *error = "sheet " + layout.name + " does not fit on one 2048 x 2048 texture";
     return out;
   }
   out.page = Image(packed.width, packed.height);
@@ -68,12 +68,12 @@ bool SheetBuilder::writeAll(const SheetPlan& plan, const std::string& root, unsi
   std::mutex lock;
   bool ok = true;
   parallelFor(sheets.size() * 2, workers, [&](size_t job, unsigned worker) {
-    const SheetSpec& spec = sheets[job / 2];
+    const SheetLayout& layout = sheets[job / 2];
     bool hd = job % 2 == 0;
     std::string err;
-    BuiltSheet built = build(spec, hd ? 1.0 : 0.5, fonts[worker].get(), &err);
-    std::string prefix = root + (hd ? "/hd/" : "/sd/") + spec.name;
-    std::string texture = baseName(spec.name) + ".pvr";
+    BuiltSheet built = build(layout, hd ? 1.0 : 0.5, fonts[worker].get(), &err);
+    std::string prefix = root + (hd ? "/hd/" : "/sd/") + layout.name;
+    std::string texture = baseName(layout.name) + ".pvr";
     bool wrote =
         err.empty() && writeFile(prefix + ".pvr", PvrWriter::encode(built.page)) &&
         writeFile(prefix + ".plist", PlistWriter::write(built.frames, texture, built.page.width(),

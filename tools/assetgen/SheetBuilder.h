@@ -26,7 +26,8 @@ class SheetBuilder {
 
   // Checks that every frame of the plan has a painter; names the plan's file and line.
   bool check(const SheetPlan& plan, Diagnostics& diag) const;
-  BuiltSheet build(const SheetSpec& spec, double scale, const Font* font, std::string* error) const;
+  BuiltSheet build(const SheetLayout& layout, double scale, const Font* font,
+                   std::string* error) const;
   // Writes all sheets under root, both prefixes.
   bool writeAll(const SheetPlan& plan, const std::string& root, unsigned workers,
                 std::string* error) const;

@@ -30,7 +30,7 @@ bool SheetPlan::parse(const std::string& text, const std::string& file, Diagnost
     for (const std::string& w : words)
       sheets_.back().frames.push_back(w);
   }
-  for (const SheetSpec& s : sheets_) {
+  for (const SheetLayout& s : sheets_) {
     if (s.frames.empty())
       diag.error(file, s.line, "sheet '" + s.name + "' has no frames");
   }

@@ -13,7 +13,7 @@ namespace assetgen {
 //     background_status.png     # one frame per indented line
 //
 // Frames are packed in one texture per sheet; a sheet needs at least one frame.
-struct SheetSpec {
+struct SheetLayout {
   std::string name;
   std::vector<std::string> frames;
   int line = 0;
@@ -22,11 +22,11 @@ struct SheetSpec {
 class SheetPlan {
  public:
   bool parse(const std::string& text, const std::string& file, Diagnostics& diag);
-  const std::vector<SheetSpec>& sheets() const { return sheets_; }
+  const std::vector<SheetLayout>& sheets() const { return sheets_; }
   const std::string& file() const { return file_; }
 
  private:
-  std::vector<SheetSpec> sheets_;
+  std::vector<SheetLayout> sheets_;
   std::string file_;
 };
 

@@ -30,8 +30,9 @@ void footsteps(Synth& s, double step, double pitch, double gain) {
   }
 }
 
-const std::map<std::string, Effect>& effects() {
-  static const std::map<std::string, Effect> kEffects = {
+// Buttons, purchases and counters of the menus and the shop: short and bright.
+void addMenuEffects(std::map<std::string, Effect>& out) {
+  out.insert({
       {"click",
        {0.08, false,
         [](Synth& s) { s.tone(0, 0.06, 1400, 900, Wave::Triangle, 0.8, 0.001, 0.04); }}},
@@ -39,11 +40,6 @@ const std::map<std::string, Effect>& effects() {
        {0.2, false,
         [](Synth& s) {
           arpeggio(s, {76, 83}, 0.07, Wave::Triangle, 0.6);
-        }}},
-      {"bonus",
-       {0.6, false,
-        [](Synth& s) {
-          arpeggio(s, {72, 76, 79, 84, 88}, 0.08, Wave::Square, 0.35);
         }}},
       {"buy_wings",
        {0.8, false,
@@ -72,11 +68,27 @@ const std::map<std::string, Effect>& effects() {
        {0.08, false, [](Synth& s) { s.tone(0, 0.07, 2000, 2400, Wave::Sine, 0.5, 0.001, 0.05); }}},
       {"decrease_increase_soul",
        {0.25, false, [](Synth& s) { s.tone(0, 0.22, 600, 1400, Wave::Triangle, 0.6); }}},
-      {"destroy_obstacle",
-       {0.5, false,
+      {"not_enough_soul",
+       {0.4, false,
         [](Synth& s) {
-          s.kick(0, 0.9);
-          s.noise(0, 0.45, 4000, 300, 0.8);
+          s.note(0, 0.12, midiToHz(52), Wave::Square, 0.4);
+          s.note(0.16, 0.2, midiToHz(49), Wave::Square, 0.4);
+        }}},
+      {"upgrade_item",
+       {0.6, false,
+        [](Synth& s) {
+          arpeggio(s, {67, 71, 74, 79}, 0.08, Wave::Square, 0.35);
+        }}},
+  });
+}
+
+// The beast, its souls and its items in a run; the loops join without a seam.
+void addBeastEffects(std::map<std::string, Effect>& out) {
+  out.insert({
+      {"bonus",
+       {0.6, false,
+        [](Synth& s) {
+          arpeggio(s, {72, 76, 79, 84, 88}, 0.08, Wave::Square, 0.35);
         }}},
       {"destroy_soul",
        {0.3, false,
@@ -96,23 +108,23 @@ const std::map<std::string, Effect>& effects() {
           arpeggio(s, {67, 74, 79, 86}, 0.07, Wave::Triangle, 0.5);
         }}},
       {"item_invisible",
-       {0.9, false,
+       {2.0, true,
         [](Synth& s) {
-          s.tone(0, 0.8, 300, 1200, Wave::Sine, 0.5, 0.05, 0.3);
-          s.noise(0, 0.8, 2000, 8000, 0.2, 0.3);
+          // Two overlapping swells half a loop apart keep the level steady across the seam.
+          for (double start : {0.0, 1.0}) {
+            s.noise(start, 2.0, 1500, 3500, 0.35, 0.8);
+            s.tone(start, 2.0, start == 0 ? 600 : 900, start == 0 ? 600 : 900, Wave::Sine, 0.2, 0.8,
+                   0.8);
+          }
         }}},
       {"item_protect",
-       {0.8, false,
+       {2.0, true,
         [](Synth& s) {
-          s.note(0, 0.6, midiToHz(60), Wave::Triangle, 0.4, 0.3);
-          s.note(0, 0.6, midiToHz(67), Wave::Triangle, 0.3, 0.3);
-          s.note(0.1, 0.6, midiToHz(72), Wave::Sine, 0.4, 0.3);
-        }}},
-      {"not_enough_soul",
-       {0.4, false,
-        [](Synth& s) {
-          s.note(0, 0.12, midiToHz(52), Wave::Square, 0.4);
-          s.note(0.16, 0.2, midiToHz(49), Wave::Square, 0.4);
+          for (double start : {0.0, 1.0}) {
+            s.tone(start, 2.0, start == 0 ? 220 : 330, start == 0 ? 220 : 330, Wave::Triangle, 0.4,
+                   0.8, 0.8);
+            s.tone(start, 2.0, 880, 880, Wave::Sine, 0.08, 0.8, 0.8);
+          }
         }}},
       {"revival",
        {1.2, false,
@@ -134,6 +146,18 @@ const std::map<std::string, Effect>& effects() {
           s.noise(0, 0.4, 500, 7000, 0.5, 0.05);
           s.tone(0.05, 0.35, 300, 1500, Wave::Triangle, 0.3);
         }}},
+  });
+}
+
+// Obstacles breaking and the tsunami: thuds and noise.
+void addWorldEffects(std::map<std::string, Effect>& out) {
+  out.insert({
+      {"destroy_obstacle",
+       {0.5, false,
+        [](Synth& s) {
+          s.kick(0, 0.9);
+          s.noise(0, 0.45, 4000, 300, 0.8);
+        }}},
       {"tsunami_cinematic",
        {3.0, false,
         [](Synth& s) {
@@ -154,17 +178,22 @@ const std::map<std::string, Effect>& effects() {
           s.tone(0, 2.0, 50, 50, Wave::Sine, 0.3, 0.5, 0.5);
         }}},
       {"tsunami_warning",
-       {1.2, false,
+       {1.2, true,
         [](Synth& s) {
           for (int i = 0; i < 3; ++i)
             s.tone(i * 0.4, 0.3, 880, 660, Wave::Square, 0.35, 0.01, 0.1);
         }}},
-      {"upgrade_item",
-       {0.6, false,
-        [](Synth& s) {
-          arpeggio(s, {67, 71, 74, 79}, 0.08, Wave::Square, 0.35);
-        }}},
-  };
+  });
+}
+
+const std::map<std::string, Effect>& effects() {
+  static const std::map<std::string, Effect> kEffects = [] {
+    std::map<std::string, Effect> all;
+    addMenuEffects(all);
+    addBeastEffects(all);
+    addWorldEffects(all);
+    return all;
+  }();
   return kEffects;
 }
 

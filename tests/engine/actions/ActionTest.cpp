@@ -3,19 +3,11 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
-#include "support/EngineTest.h"
+#include "support/SceneTest.h"
 
 namespace {
 
-class ActionTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    scene_ = engine::Scene::create();
-    director()->runWithScene(scene_);
-  }
-  engine::Scene* scene_ = nullptr;
-};
+class ActionTest : public SceneTest {};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,21 +22,28 @@
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
 #include "engine/nodes/Sprite.h"
-#include "support/EngineTest.h"
+#include "support/SceneTest.h"
 
 namespace {
 
 using engine::PointF;
 using engine::Sprite;
 
-std::vector<engine::SpriteFrame*> someFrames() {
-  std::vector<engine::SpriteFrame*> frames;
+// Four one-pixel frames, held for as long as the test needs them.
+struct Frames {
+  std::vector<engine::RefPtr<engine::SpriteFrame>> held;
+  std::vector<engine::SpriteFrame*> all;
+};
+
+std::shared_ptr<Frames> someFrames() {
+  auto frames = std::make_shared<Frames>();
   for (int i = 0; i < 4; ++i) {
     engine::Image image;
     image.width = image.height = 1;
     image.pixels.assign(4, 255);
-    frames.push_back(engine::SpriteFrame::createWithTexture(
+    frames->held.emplace_back(engine::SpriteFrame::createWithTexture(
         engine::Texture::create("f" + std::to_string(i), image)));
+    frames->all.push_back(frames->held.back().get());
   }
   return frames;
 }
@@ -71,10 +79,10 @@ float onStage(Sprite* s) {
 void nothing(Sprite*) {}
 
 std::vector<TimingCase> timingCases() {
-  std::vector<engine::SpriteFrame*> frames = someFrames();
+  std::shared_ptr<Frames> frames = someFrames();
   auto frameIndex = [frames](Sprite* s) {
-    for (size_t i = 0; i < frames.size(); ++i) {
-      if (s->getSpriteFrame() == frames[i]) {
+    for (size_t i = 0; i < frames->all.size(); ++i) {
+      if (s->getSpriteFrame() == frames->all[i]) {
         return static_cast<float>(i);
       }
     }
@@ -179,26 +187,20 @@ std::vector<TimingCase> timingCases() {
        {{9, 1.0f}, {10, 0.0f}}},
       {"animate",
        nothing,
-       [frames] { return engine::Animate::create(engine::Animation::create(frames, 0.1f)); },
+       [frames] { return engine::Animate::create(engine::Animation::create(frames->all, 0.1f)); },
        frameIndex,
        {{1, 0.0f}, {9, 0.0f}, {10, 1.0f}, {25, 2.0f}, {39, 3.0f}, {60, 3.0f}}},
       {"animate twice",
        nothing,
-       [frames] { return engine::Animate::create(engine::Animation::create(frames, 0.05f, 2)); },
+       [frames] {
+         return engine::Animate::create(engine::Animation::create(frames->all, 0.05f, 2));
+       },
        frameIndex,
        {{5, 1.0f}, {20, 0.0f}, {35, 3.0f}, {40, 3.0f}}},
   };
 }
 
-class ActionTimingTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    scene_ = engine::Scene::create();
-    director()->runWithScene(scene_);
-  }
-  engine::Scene* scene_ = nullptr;
-};
+class ActionTimingTest : public SceneTest {};
 
 TEST_F(ActionTimingTest, ValuesAtGivenTimes) {
   for (const TimingCase& c : timingCases()) {
@@ -229,13 +231,14 @@ TEST_F(ActionTimingTest, SpawnCallsInstantMembersOnce) {
 }
 
 TEST_F(ActionTimingTest, StoppedBlinkAndAnimationPutTheNodeBack) {
-  std::vector<engine::SpriteFrame*> frames = someFrames();
+  std::shared_ptr<Frames> held = someFrames();
+  const std::vector<engine::SpriteFrame*>& frames = held->all;
   Sprite* sprite = Sprite::createWithSpriteFrame(frames[0]);
   scene_->addChild(sprite);
   engine::Animation* animation = engine::Animation::create({frames[1], frames[2]}, 0.1f);
   animation->setRestoreOriginalFrame(true);
   engine::Action* animate = sprite->runAction(engine::Animate::create(animation));
-  engine::Action* blink = sprite->runAction(engine::Blink::create(1.0f, 5));
+  engine::Action* blink = sprite->runAction(engine::Blink::create(1.0f, 4));
   stepFrames(11);
   EXPECT_EQ(sprite->getSpriteFrame(), frames[2]);
   EXPECT_FALSE(sprite->isVisible());
@@ -274,7 +277,7 @@ TEST_F(ActionTimingTest, RefusedSetUpsAndTheAnimationCache) {
   EXPECT_EQ(engine::Animate::create(nullptr), nullptr);
 
   engine::AnimationCache& cache = director()->getAnimationCache();
-  engine::Animation* run = engine::Animation::create(someFrames(), 0.1f);
+  engine::Animation* run = engine::Animation::create(someFrames()->all, 0.1f);
   cache.addAnimation(run, "run");
   EXPECT_EQ(cache.getAnimation("run"), run);
   EXPECT_EQ(cache.getAnimation("walk"), nullptr);

@@ -183,6 +183,17 @@ TEST_F(SpriteSheetTest, BadSheetsAreLoggedAndDrawNothing) {
   EXPECT_TRUE(log.contains("missing picture \"nowhere.pvr\""));
   sprite->setPosition(50.0f, 50.0f);
   scene_->addChild(sprite);
+  // A frame that reaches far past its sheet still draws without harm.
+  writeSheet();
+  resources_.write(
+      "datas/past.plist",
+      plist(2, format2Frame("past.png", "{{20,20},{3000,2000}}", true, "{0,0}", "{300,200}"),
+            "sheet.pvr"));
+  ASSERT_TRUE(frames().addSpriteFramesWithFile("datas/past.plist"));
+  engine::Sprite* past = engine::Sprite::createWithSpriteFrameName("past.png");
+  ASSERT_NE(past, nullptr);
+  past->setPosition(600.0f, 400.0f);
+  scene_->addChild(past);
   EXPECT_EQ(engine::Sprite::createWithSpriteFrameName("unknown.png"), nullptr);
   EXPECT_EQ(engine::Sprite::create("nothing.png"), nullptr);
   drawFrame();

@@ -142,6 +142,21 @@ TEST_F(SceneDrawTest, MirroredSpritesShowTheOtherSide) {
   EXPECT_EQ(pixel(305.0f, 100.0f), kBlue);
 }
 
+TEST_F(SceneDrawTest, QuarterTurnedSpriteTurnsItsPicture) {
+  const engine::Image image = makeImage(20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
+  for (float degrees : {90.0f, -90.0f}) {
+    scene_->removeAllChildren();
+    engine::Sprite* sprite = spriteOf(image);
+    sprite->setPosition(100.0f, 100.0f);
+    sprite->setRotation(degrees);
+    scene_->addChild(sprite);
+    drawFrame();
+    // Clockwise, the picture's left end goes up; anticlockwise, down.
+    EXPECT_EQ(pixel(100.0f, 105.0f), degrees > 0.0f ? kRed : kBlue) << degrees;
+    EXPECT_EQ(pixel(100.0f, 95.0f), degrees > 0.0f ? kBlue : kRed) << degrees;
+  }
+}
+
 TEST_F(SceneDrawTest, ScissorClipsAndNests) {
   engine::Sprite* sprite = solidSprite(100, 100, kRed);
   sprite->setAnchorPoint(PointF(0.0f, 0.0f));
@@ -159,6 +174,28 @@ TEST_F(SceneDrawTest, ScissorClipsAndNests) {
   EXPECT_EQ(pixel(20.0f, 20.0f), kBlack);
   EXPECT_EQ(pixel(65.0f, 65.0f), kBlack);
   EXPECT_EQ(pixel(250.0f, 50.0f), kRed);
+}
+
+TEST_F(SceneDrawTest, LargeTurnedPicturesDrawInPieces) {
+  // SDL's software triangles overflow on large textured triangles; the
+  // renderer cuts them smaller.
+  engine::Sprite* big = solidSprite(1024, 768, kBlue);
+  big->setPosition(512.0f, 384.0f);
+  big->setRotation(3.0f);
+  big->setScale(1.2f);
+  scene_->addChild(big);
+  engine::Sprite* turned = solidSprite(2048, 64, kGreen);
+  turned->setPosition(512.0f, 384.0f);
+  turned->setRotation(90.0f);
+  turned->setScaleY(8.0f);
+  scene_->addChild(turned);
+  drawFrame();
+  EXPECT_EQ(pixel(5.0f, 5.0f), kBlue);
+  EXPECT_EQ(pixel(1019.0f, 763.0f), kBlue);
+  // 512 wide once turned: x 256..768.
+  EXPECT_EQ(pixel(512.0f, 700.0f), kGreen);
+  EXPECT_EQ(pixel(700.0f, 384.0f), kGreen);
+  EXPECT_EQ(pixel(800.0f, 384.0f), kBlue);
 }
 
 class WideScreenDrawTest : public SceneDrawTest {

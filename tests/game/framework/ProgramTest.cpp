@@ -7,36 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
-
-namespace {
-
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
-
-// Runs the program with `arguments` (shell words) and collects what it
-// prints on both streams.
-Outcome runProgram(const std::string& arguments, const std::string& environment = "") {
-  const std::string command =
-      environment + " '" + std::string(KOVA_PROGRAM) + "' " + arguments + " 2>&1";
-  Outcome outcome;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    return outcome;
-  }
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-    outcome.output.append(buffer.data(), n);
-  }
-  const int raw = ::pclose(pipe);
-  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return outcome;
-}
-
-}  // namespace
 
 TEST(ProgramTest, HeadlessLaunchShowsTheSplashThenLeavesIt) {
   TempDir save;
@@ -125,4 +97,9 @@ TEST(ProgramTest, PrintSaveShowsTheProgressOfAFreshLaunch) {
   for (const Json::Value& achievement : root["achievements"]) {
     EXPECT_EQ(achievement["level"].asInt(), 1);
   }
+
+  save.write("kova/store.json", "{\"user\":\"not a document\"}");
+  const Outcome broken = runProgram("--print-save" + where);
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.output.find("cannot be read"), std::string::npos) << broken.output;
 }

@@ -1,0 +1,241 @@
+#include "model/SkeletonDataModel.h"
+
+#include "engine/spine/Atlas.h"
+#include "engine/spine/SkeletonJson.h"
+#include "model/MainModel.h"
+#include "world/GameObject.h"
+
+namespace {
+
+struct SkeletonFiles {
+  const char* json;
+  const char* atlas;
+};
+
+// In handle order: the tsunami, beasts 01 to 15, then the effects die,
+// protect, invisible, transform, item destroyed and resume.
+const SkeletonFiles kFixedFiles[SkeletonDataModel::kFixedCount] = {
+    {"datas_ani/data_590.json", "datas_ani/data_590.atlas"},
+    {"datas_ani/data_136.json", "datas_ani/data_136.atlas"},
+    {"datas_ani/data_137.json", "datas_ani/data_137.atlas"},
+    {"datas_ani/data_138.json", "datas_ani/data_138.atlas"},
+    {"datas_ani/data_139.json", "datas_ani/data_139.atlas"},
+    {"datas_ani/data_140.json", "datas_ani/data_140.atlas"},
+    {"datas_ani/data_141.json", "datas_ani/data_141.atlas"},
+    {"datas_ani/data_142.json", "datas_ani/data_142.atlas"},
+    {"datas_ani/data_143.json", "datas_ani/data_143.atlas"},
+    {"datas_ani/data_144.json", "datas_ani/data_144.atlas"},
+    {"datas_ani/data_145.json", "datas_ani/data_145.atlas"},
+    {"datas_ani/data_146.json", "datas_ani/data_146.atlas"},
+    {"datas_ani/data_147.json", "datas_ani/data_147.atlas"},
+    {"datas_ani/data_148.json", "datas_ani/data_148.atlas"},
+    {"datas_ani/data_149.json", "datas_ani/data_149.atlas"},
+    {"datas_ani/data_150.json", "datas_ani/data_150.atlas"},
+    {"datas_ani/data_400.json", "datas_ani/data_400.atlas"},
+    {"datas_ani/data_405.json", "datas_ani/data_405.atlas"},
+    {"datas_ani/data_401.json", "datas_ani/data_401.atlas"},
+    {"datas_ani/data_407.json", "datas_ani/data_407.atlas"},
+    {"datas_ani/data_402.json", "datas_ani/data_402.atlas"},
+    {"datas_ani/data_406.json", "datas_ani/data_406.atlas"},
+};
+
+// In handle order: obstacles 01, 03, 11, 13, 14, 15, 21, 23, 24, 26.
+const char* const kImpedimentIds[SkeletonDataModel::kImpedimentCount] = {
+    "e5a6b7e5-06b2-4d61-b939-725a5bca3716", "a35ff3a8-e460-43a2-ad61-17210ed31150",
+    "81410090-0209-4c39-abb4-07f95a90c864", "96aab205-35fd-4672-9cd8-9d1fa3edef0c",
+    "3f9b1e42-f912-412f-951b-21916c01b217", "1403a0d1-8ec9-44c8-911d-6bd0b159c7d9",
+    "b3978539-d0d1-4c28-8ba7-95b35ddb0aa7", "691cd6a6-473c-4155-845a-3355c22b6938",
+    "f1f91df9-3454-408d-a515-33f5a3e310a5", "6d35cac8-8af5-4726-9488-65bf4ed749fe",
+};
+
+// The obstacle handle of that id; kImpedimentCount when there is none.
+size_t impedimentIndex(const std::string& id) {
+  for (size_t i = 0; i < SkeletonDataModel::kImpedimentCount; ++i) {
+    if (id == kImpedimentIds[i]) {
+      return i;
+    }
+  }
+  return SkeletonDataModel::kImpedimentCount;
+}
+
+}  // namespace
+
+SkeletonDataModel* SkeletonDataModel::create() {
+  return engine::createWithSetUp<SkeletonDataModel>();
+}
+
+SkeletonDataModel::~SkeletonDataModel() = default;
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataTsunami() const {
+  return fixed_[0].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast01() const {
+  return fixed_[1].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast02() const {
+  return fixed_[2].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast03() const {
+  return fixed_[3].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast04() const {
+  return fixed_[4].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast05() const {
+  return fixed_[5].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast06() const {
+  return fixed_[6].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast07() const {
+  return fixed_[7].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast08() const {
+  return fixed_[8].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast09() const {
+  return fixed_[9].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast10() const {
+  return fixed_[10].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast11() const {
+  return fixed_[11].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast12() const {
+  return fixed_[12].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast13() const {
+  return fixed_[13].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast14() const {
+  return fixed_[14].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataBeast15() const {
+  return fixed_[15].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataEffectDie() const {
+  return fixed_[16].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataEffectProtect() const {
+  return fixed_[17].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataEffectInvisible() const {
+  return fixed_[18].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataEffectTranform() const {
+  return fixed_[19].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataEffectItemDestroyed() const {
+  return fixed_[20].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataEffectResume() const {
+  return fixed_[21].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataImpediment01() const {
+  return impediments_[0].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataImpediment03() const {
+  return impediments_[1].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataImpediment11() const {
+  return impediments_[2].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataImpediment13() const {
+  return impediments_[3].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataImpediment14() const {
+  return impediments_[4].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataImpediment15() const {
+  return impediments_[5].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataImpediment21() const {
+  return impediments_[6].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataImpediment23() const {
+  return impediments_[7].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataImpediment24() const {
+  return impediments_[8].get();
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::getSKDataImpediment26() const {
+  return impediments_[9].get();
+}
+
+bool SkeletonDataModel::setUp() {
+  return true;
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::createSkeletonData(
+    const std::string& jsonFile, const std::string& atlasFile) {
+  const std::string& prefix = MainModel::getInstance()->getFolderPrefix();
+  engine::spine::Atlas* atlas = engine::spine::Atlas::createWithFile(prefix + atlasFile);
+  if (atlas == nullptr) {
+    return nullptr;
+  }
+  const engine::spine::SkeletonJson json(atlas);
+  return json.readSkeletonDataFile(prefix + jsonFile);
+}
+
+void SkeletonDataModel::loadDatas(engine::RefList<GameObject>* gameObjects) {
+  for (size_t i = 0; i < kFixedCount; ++i) {
+    fixed_[i] = createSkeletonData(kFixedFiles[i].json, kFixedFiles[i].atlas);
+  }
+  if (gameObjects == nullptr) {
+    return;
+  }
+  for (const engine::RefPtr<GameObject>& object : *gameObjects) {
+    const size_t index = impedimentIndex(object->getId());
+    if (index < kImpedimentCount) {
+      impediments_[index] =
+          createSkeletonData(object->getJsonFileName(), object->getAtlasFileName());
+    }
+  }
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::findSKDataByAtlas(
+    const std::string& atlasFile) const {
+  for (size_t i = 0; i < kFixedCount; ++i) {
+    if (atlasFile == kFixedFiles[i].atlas) {
+      return fixed_[i].get();
+    }
+  }
+  return nullptr;
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::findSKDataById(const std::string& id) const {
+  const size_t index = impedimentIndex(id);
+  return index < kImpedimentCount ? impediments_[index].get() : nullptr;
+}

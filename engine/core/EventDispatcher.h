@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/base/PointF.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/core/KeyCode.h"
+#include "engine/core/SwipeGesture.h"
+#include "engine/core/Touch.h"
+
+namespace engine {
+
+class Node;
+
+// Hands touches and keys to the listeners of the nodes on the running
+// scene, front-most node first (the reverse of drawing order). Listeners of
+// nodes that are hidden (or under a hidden parent), paused, or not on the
+// running scene hear nothing. The dispatcher keeps a reference on each
+// listener and holds the listener's node alive while calling it, so a
+// callback may remove its own node.
+class EventDispatcher {
+ public:
+  // The id of the made-up touches of key and pad swipes; real touches use
+  // zero and up.
+  static constexpr int kSwipeTouchId = -2;
+
+  // A listener belongs to one node; adding it again moves it to `node`.
+  void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+  void removeEventListener(EventListener* listener);
+  // Called by a node that goes away.
+  void removeEventListenersForTarget(const Node* node);
+
+  void dispatchTouchBegan(int id, const PointF& location, bool synthetic = false);
+  void dispatchTouchMoved(int id, const PointF& location);
+  void dispatchTouchEnded(int id, const PointF& location);
+  void dispatchTouchCancelled(int id);
+  // Every touch in progress is cancelled (the window lost the focus).
+  void cancelAllTouches();
+  // Stops `id` for every listener that claimed it except `keeper`, which
+  // takes the touch over (a list that starts scrolling under a button).
+  void cancelTouchForOthers(int id, const EventListener* keeper);
+  size_t getActiveTouchCount() const { return touches_.size(); }
+
+  void dispatchKeyPressed(KeyCode key);
+  void dispatchKeyReleased(KeyCode key);
+  // A whole stroke, began, moved and ended, from the middle of the visible
+  // area the way `direction` points, as a synthetic touch.
+  void dispatchSwipe(SwipeDirection direction);
+
+ private:
+  struct ActiveTouch {
+    Touch touch;
+    std::vector<RefPtr<EventListenerTouchOneByOne>> claimers;
+  };
+
+  // The listeners that may hear an event now, front-most first.
+  template <typename T>
+  std::vector<RefPtr<T>> deliverable(const std::vector<RefPtr<T>>& listeners) const;
+  void finishTouch(int id, const PointF* location, bool cancelled);
+  void dispatchKey(KeyCode key, EventListenerKeyboard::KeyFunction EventListenerKeyboard::*call);
+  template <typename T>
+  static void eraseListener(std::vector<RefPtr<T>>& listeners, const EventListener* listener);
+
+  std::vector<RefPtr<EventListenerTouchOneByOne>> touchListeners_;
+  std::vector<RefPtr<EventListenerKeyboard>> keyListeners_;
+  std::map<int, ActiveTouch> touches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/nodes/MenuItem.h"
+
+namespace engine {
+
+MenuItem::MenuItem() {
+  setAnchorPoint(PointF(0.5f, 0.5f));
+}
+
+bool MenuItem::setUp() {
+  return setUp(nullptr);
+}
+
+bool MenuItem::setUp(Callback callback) {
+  if (!Node::setUp()) {
+    return false;
+  }
+  callback_ = std::move(callback);
+  return true;
+}
+
+void MenuItem::activate() {
+  if (!enabled_ || !callback_) {
+    return;
+  }
+  RefPtr<MenuItem> keep(this);
+  // A copy: the callback may replace itself.
+  Callback callback = callback_;
+  callback(this);
+}
+
+void MenuItem::selected() {
+  selected_ = true;
+}
+
+void MenuItem::unselected() {
+  selected_ = false;
+}
+
+void MenuItem::setEnabled(bool enabled) {
+  enabled_ = enabled;
+}
+
+bool MenuItem::containsWorldPoint(const PointF& worldPoint) const {
+  const PointF local = convertToNodeSpace(worldPoint);
+  const SizeF& size = getContentSize();
+  return RectF(0.0f, 0.0f, size.width, size.height).containsPoint(local);
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <algorithm>
+
+#include "ResourceFiles.h"
+#include "SceneSheets.h"
+#include "engine/spine/Animation.h"
+#include "engine/spine/Atlas.h"
+#include "engine/spine/SkeletonData.h"
+#include "engine/spine/SkeletonJson.h"
+#include "support/EngineTest.h"
+
+namespace content {
+namespace {
+
+using engine::spine::Atlas;
+using engine::spine::SkeletonData;
+using engine::spine::SkeletonJson;
+
+struct SkeletonCase {
+  std::string file;  // under "datas_ani/", without extension
+  std::vector<std::string> animations;
+  std::string sheets;  // the scene list that must preload its pages
+  // Animations that hold one pose (an empty or a full star) and so last no time.
+  std::vector<std::string> still = {};
+};
+
+std::vector<SkeletonCase> skeletonCases() {
+  const std::vector<std::string> one = {"animation-01"};
+  const std::vector<std::string> two = {"animation-01", "animation-02"};
+  std::vector<SkeletonCase> cases;
+  for (int n = 136; n <= 150; ++n)
+    cases.push_back({"data_" + std::to_string(n), one, "beast"});
+  cases.push_back({"data_590", two, "game"});
+  cases.push_back({"data_400", two, "game"});
+  cases.push_back({"data_405", two, "game"});
+  cases.push_back({"data_401", two, "game"});
+  cases.push_back({"data_407", {"animation"}, "game"});
+  cases.push_back(
+      {"data_402", {"animation-01", "animation-02", "animation-03", "animation-04"}, "game"});
+  cases.push_back({"data_406", one, "game"});
+  for (int n : {571, 572, 573, 574})
+    cases.push_back({"data_" + std::to_string(n), two, "jungle"});
+  for (int n : {527, 528})
+    cases.push_back({"data_" + std::to_string(n), two, "bridge"});
+  for (int n : {548, 549, 550, 551})
+    cases.push_back({"data_" + std::to_string(n), two, "cave"});
+  cases.push_back({"data_404", {"animation"}, "main"});
+  cases.push_back({"data_403", {}, "shop"});
+  cases.push_back({"data_355",
+                   {"animation-01", "animation-02", "animation-03"},
+                   "shop",
+                   {"animation-01", "animation-03"}});
+  cases.push_back({"data_71", two, "beast"});
+  cases.push_back({"data_205", one, "game over"});
+  return cases;
+}
+
+class SkeletonTest : public EngineTest {};
+
+TEST_F(SkeletonTest, EverySkeletonLoadsWithItsAnimationsUnderBothPrefixes) {
+  for (const SkeletonCase& c : skeletonCases()) {
+    for (const char* prefix : kPrefixes) {
+      std::string base = std::string(prefix) + "datas_ani/" + c.file;
+      std::string atlasText, jsonText;
+      ASSERT_TRUE(readText(base + ".atlas", atlasText)) << base;
+      ASSERT_TRUE(readText(base + ".json", jsonText)) << base;
+      Atlas* atlas = Atlas::createWithText(atlasText, std::string(prefix) + "datas_ani/", base);
+      ASSERT_NE(atlas, nullptr) << base;
+      SkeletonJson reader(atlas);
+      SkeletonData* data = reader.readSkeletonData(jsonText, base);
+      ASSERT_NE(data, nullptr) << base;
+      for (const std::string& name : c.animations) {
+        const engine::spine::Animation* a = data->findAnimation(name);
+        ASSERT_NE(a, nullptr) << base << " lacks " << name;
+        bool still = std::count(c.still.begin(), c.still.end(), name) != 0;
+        EXPECT_EQ(a->getDuration() > 0.0f, !still) << base << " " << name;
+      }
+      EXPECT_NE(data->getDefaultSkin(), nullptr) << base;
+    }
+  }
+}
+
+// The loading scene preloads a skeleton's pages as sheets of the scene that shows it; a page
+// outside that list would be read from disk in the middle of play.
+TEST_F(SkeletonTest, PagesDecodeAndArePreloadedByTheirScene) {
+  for (const SkeletonCase& c : skeletonCases()) {
+    std::string atlasText;
+    ASSERT_TRUE(readText("hd/datas_ani/" + c.file + ".atlas", atlasText)) << c.file;
+    Atlas* atlas = Atlas::createWithText(atlasText, "hd/datas_ani/", c.file);
+    ASSERT_NE(atlas, nullptr) << c.file;
+    const auto& listed = scene(c.sheets).sheets;
+    for (const auto& page : atlas->getPages()) {
+      std::string sheet = "datas_ani/" + page.name.substr(0, page.name.rfind('.'));
+      EXPECT_NE(std::find(listed.begin(), listed.end(), sheet), listed.end())
+          << c.file << " page " << page.name << " is not in the " << c.sheets << " list";
+      engine::Image hd, sd;
+      std::string error;
+      ASSERT_TRUE(decodeTexture("hd/" + sheet + ".pvr", hd, error)) << sheet << error;
+      ASSERT_TRUE(decodeTexture("sd/" + sheet + ".pvr", sd, error)) << sheet << error;
+      EXPECT_EQ(page.width, hd.width) << sheet;
+      EXPECT_EQ(page.height, hd.height) << sheet;
+    }
+  }
+}
+
+// Every attachment names a region its atlas holds, or it would be drawn as nothing.
+TEST_F(SkeletonTest, EveryAttachmentHasItsAtlasRegion) {
+  for (const SkeletonCase& c : skeletonCases()) {
+    std::string atlasText, jsonText;
+    ASSERT_TRUE(readText("hd/datas_ani/" + c.file + ".atlas", atlasText));
+    ASSERT_TRUE(readText("hd/datas_ani/" + c.file + ".json", jsonText));
+    Atlas* atlas = Atlas::createWithText(atlasText, "hd/datas_ani/", c.file);
+    ASSERT_NE(atlas, nullptr);
+    Json::Value root;
+    ASSERT_TRUE(Json::Reader().parse(jsonText, root)) << c.file;
+    for (const Json::Value& skin : root["skins"]) {
+      for (const std::string& slot : skin["attachments"].getMemberNames()) {
+        for (const std::string& key : skin["attachments"][slot].getMemberNames()) {
+          std::string path = skin["attachments"][slot][key].get("path", key).asString();
+          EXPECT_NE(atlas->findRegion(path), nullptr) << c.file << " " << slot << " " << path;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace content

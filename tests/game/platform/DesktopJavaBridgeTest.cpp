@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <memory>
+
+#include "framework/EventCode.h"
+#include "framework/GameEvent.h"
+#include "model/MainModel.h"
+#include "platform/AdmobHelper.h"
+#include "platform/DesktopJavaBridge.h"
+#include "platform/GameServiceHelper.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// The desktop's Java side with the model answering its callbacks.
+class DesktopJavaBridgeTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    director()->getFileUtils().setResourceRoot(std::string(KOVA_FIXTURES_DIR) + "/run");
+    model_ = MainModel::getInstance();
+    model_->loadDatas();
+    model_->setEventObserver([this](const GameEvent& e) { codes_.push_back(e.getEventCode()); });
+  }
+  void TearDown() override {
+    JavaBridge::setInstance(nullptr);
+    model_->setEventObserver(nullptr);
+    MainModel::destroyInstance();
+    AdmobHelper::isAdShowing = true;
+    EngineTest::TearDown();
+  }
+  DesktopJavaBridge* install(ServiceMode mode) {
+    auto bridge = std::make_unique<DesktopJavaBridge>(mode, saveDir_.path());
+    DesktopJavaBridge* raw = bridge.get();
+    JavaBridge::setInstance(std::move(bridge));
+    return raw;
+  }
+  bool fired(int code) const {
+    return std::find(codes_.begin(), codes_.end(), code) != codes_.end();
+  }
+
+  MainModel* model_ = nullptr;
+  std::vector<int> codes_;
+};
+
+TEST_F(DesktopJavaBridgeTest, AnInterstitialLoadsOpensClosesAndPays) {
+  install(ServiceMode::Available);
+  model_->getUser()->setSoulTotal(0);
+  AdmobHelper::preloadInterstitialAd();
+  EXPECT_FALSE(model_->getIsAdReady());
+  stepFrames(90);
+  EXPECT_FALSE(model_->getIsAdReady());
+  stepFrames(20);
+  EXPECT_TRUE(model_->getIsAdReady());
+
+  model_->showInterstitialAd();
+  // Callbacks never come inside the call that caused them.
+  EXPECT_FALSE(fired(EventCode::AdOpened));
+  stepFrames(2);
+  EXPECT_TRUE(fired(EventCode::AdOpened));
+  EXPECT_FALSE(fired(EventCode::AdRewardGiven));
+  stepFrames(310);
+  EXPECT_TRUE(fired(EventCode::AdRewardGiven));
+  EXPECT_EQ(model_->getUser()->getSoulTotal(), 100);
+  // The close asked for the next ad, which loads a second later.
+  stepFrames(110);
+  EXPECT_TRUE(model_->getIsAdReady());
+}
+
+TEST_F(DesktopJavaBridgeTest, TheBannerIsAFlag) {
+  DesktopJavaBridge* bridge = install(ServiceMode::Available);
+  AdmobHelper::showAd();
+  EXPECT_TRUE(bridge->isBannerShown());
+  AdmobHelper::hideAd();
+  EXPECT_FALSE(bridge->isBannerShown());
+  EXPECT_FALSE(AdmobHelper::isAdShowing);
+}
+
+TEST_F(DesktopJavaBridgeTest, AFailingServiceAnswersEveryRequestWithAFailure) {
+  install(ServiceMode::Failing);
+  AdmobHelper::preloadInterstitialAd();
+  GameServiceHelper::authenticatePlayer(false);
+  stepFrames(150);
+  EXPECT_TRUE(fired(EventCode::AdLoadFailed));
+  EXPECT_FALSE(model_->getIsAdReady());
+  EXPECT_TRUE(model_->getSignInFailed());
+  EXPECT_FALSE(model_->getIsSignedIn());
+}
+
+TEST_F(DesktopJavaBridgeTest, AnUnavailableServiceNeverAnswers) {
+  install(ServiceMode::Unavailable);
+  AdmobHelper::preloadInterstitialAd();
+  GameServiceHelper::authenticatePlayer(true);
+  model_->showInterstitialAd();
+  stepFrames(1000);
+  EXPECT_TRUE(codes_.empty());
+  EXPECT_FALSE(model_->getIsAdReady());
+  EXPECT_FALSE(model_->getIsSignedIn());
+  EXPECT_FALSE(model_->getSignInFailed());
+}
+
+TEST_F(DesktopJavaBridgeTest, TheLeaderboardAndAchievementsAreKeptInTheDataDirectory) {
+  DesktopJavaBridge* bridge = install(ServiceMode::Available);
+  model_->getUser()->setHighScore(321);
+  GameServiceHelper::authenticatePlayer(false);
+  stepFrames(60);
+  ASSERT_TRUE(model_->getIsSignedIn());
+  GameServiceHelper::postHighScore(900);
+  GameServiceHelper::postHighScore(900);
+  GameServiceHelper::unlockAchievement("kova.test");
+  EXPECT_EQ(bridge->getLeaderboard(), (std::vector<int>{900, 321}));
+
+  Json::Value root;
+  std::istringstream file(saveDir_.read(DesktopJavaBridge::kFileName));
+  ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), file, &root, nullptr));
+  EXPECT_EQ(root["scores"].size(), 2u);
+  EXPECT_EQ(root["achievements"][0].asString(), "kova.test");
+
+  // A new session reads them back.
+  DesktopJavaBridge* next = install(ServiceMode::Available);
+  EXPECT_EQ(next->getLeaderboard(), (std::vector<int>{900, 321}));
+  EXPECT_EQ(next->getUnlockedAchievements().count("kova.test"), 1u);
+}
+
+TEST_F(DesktopJavaBridgeTest, ADamagedServiceFileStartsAnEmptyLeaderboard) {
+  saveDir_.write(DesktopJavaBridge::kFileName, "{\"scores\": [\"x\", 12, {}], \"achievements\": 5");
+  EXPECT_TRUE(install(ServiceMode::Available)->getLeaderboard().empty());
+  saveDir_.write(DesktopJavaBridge::kFileName,
+                 "{\"scores\": [\"x\", 12, {}], \"achievements\": 5}");
+  EXPECT_EQ(install(ServiceMode::Available)->getLeaderboard(), std::vector<int>{12});
+}
+
+}  // namespace
