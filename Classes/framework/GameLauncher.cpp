@@ -9,6 +9,9 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/JsonField.h"
 #include "engine/assets/KeyValueStore.h"
+#include "engine/audio/SdlEffectPlayer.h"
+#include "engine/audio/SdlMixer.h"
+#include "engine/audio/SdlMusicPlayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/DesktopPlatform.h"
@@ -81,6 +84,7 @@ int GameLauncher::run() {
     return simulate();
   }
 
+  openAudio();
   engine::DesktopConfig config;
   config.headless = options_.headless;
   config.screenSize = engine::SizeF(static_cast<float>(options_.windowWidth),
@@ -99,6 +103,20 @@ int GameLauncher::run() {
   }
   MainModel::destroyInstance();
   return status;
+}
+
+void GameLauncher::openAudio() const {
+  if (options_.mute) {
+    return;
+  }
+  std::shared_ptr<engine::SdlMixer> mixer = engine::SdlMixer::open();
+  if (!mixer) {
+    return;
+  }
+  engine::Director* director = engine::Director::getInstance();
+  director->setAudioPlayers(
+      std::make_unique<engine::SdlMusicPlayer>(mixer, director->getFileUtils()),
+      std::make_unique<engine::SdlEffectPlayer>(mixer, director->getFileUtils()));
 }
 
 int GameLauncher::simulate() {

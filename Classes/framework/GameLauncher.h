@@ -21,6 +21,9 @@ class GameLauncher {
   int printSave() const;
   // Plays the runs of --simulate headless and prints their outcome.
   int simulate();
+  // The SDL_mixer players, unless --mute or no audio device (then the
+  // engine's silent players stay).
+  void openAudio() const;
 
   LaunchOptions options_;
   std::string resourcesDir_;

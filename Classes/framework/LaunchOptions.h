@@ -19,6 +19,8 @@ struct LaunchOptions {
   // Empty: the player's data directory.
   std::string saveDir;
   bool traceEvents = false;
+  // No audio device is opened: the game plays silent.
+  bool mute = false;
   // Empty: no screenshot; otherwise the PNG file the last frame goes to.
   std::string screenshotPath;
   // Print the saved player document and quit instead of playing.

@@ -41,6 +41,9 @@ class MainModel : public Model {
   // The x of the beast's resting place.
   static constexpr float kRestX = 250.0f;
   static constexpr int kAdReward = 100;
+  // The extra soul reach the magnet gives; a reach above it means souls are
+  // attracted rather than taken.
+  static constexpr float kMagnetRadius = 500.0f;
   static constexpr int kStepPriority = 1;
 
   ~MainModel() override;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/EventCode.h"
 #include "model/MainModel.h"
 #include "platform/AdmobHelper.h"
@@ -27,7 +29,9 @@ void MainModel::unlockClaimedAchievements() {
   }
   for (const auto& achievement : *achievements) {
     const int type = achievement->getType();
-    for (int level = 1; level < achievement->getCurrentLevel(); ++level) {
+    // A tampered save may hold any level; only the catalogue's levels exist.
+    const int passed = std::min(achievement->getCurrentLevel(), achievement->getMaxLevel() + 1);
+    for (int level = 1; level < passed; ++level) {
       GameServiceHelper::unlockAchievement(GameServiceHelper::getAchievementId(type, level));
     }
     if (achievement->isClaimable()) {

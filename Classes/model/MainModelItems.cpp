@@ -5,8 +5,6 @@
 
 namespace {
 
-const float kMagnetRadius = 500.0f;
-
 int typeAt(const GameObjectModel::ItemTypeList* list, int index) {
   return list->at(static_cast<size_t>(index))->getValue();
 }

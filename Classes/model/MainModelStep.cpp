@@ -16,7 +16,6 @@ namespace {
 // A region is appended while the world ends before this many seconds of
 // scrolling beyond the right edge.
 const float kLookAheadSeconds = 3.0f;
-const float kMagnetRadius = 500.0f;
 const float kTutorialPromptWidth = 2.0f / 3.0f;
 
 float visibleWidth() {

@@ -7,9 +7,10 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/core/DesktopInput.h"
 #include "engine/core/Director.h"
+#include "engine/core/LetterboxRenderer.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/SdlWindowRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
@@ -28,7 +29,12 @@ void reportNoWindow(const char* reason) {
 DesktopPlatform::DesktopPlatform(DesktopConfig config) : config_(config) {}
 
 DesktopPlatform::~DesktopPlatform() {
+  input_.reset();
   if (sdlRenderer_ != nullptr) {
+    // The director's backend draws with this SDL renderer; it goes first.
+    if (Director* director = Director::getInstanceIfAlive()) {
+      director->setRenderer(nullptr);
+    }
     SDL_DestroyRenderer(sdlRenderer_);
   }
   if (window_ != nullptr) {
@@ -60,9 +66,10 @@ bool DesktopPlatform::openWindow(Display* display) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bits.depth);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
   const SizeF size = display->getFrameSize();
-  window_ = SDL_CreateWindow(display->getTitle().c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                             static_cast<int>(size.height), SDL_WINDOW_SHOWN);
+  window_ =
+      SDL_CreateWindow(display->getTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       static_cast<int>(size.width), static_cast<int>(size.height),
+                       SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     log("DesktopPlatform: SDL_CreateWindow failed: %s", SDL_GetError());
     windowFailed_ = true;
@@ -77,7 +84,9 @@ bool DesktopPlatform::openWindow(Display* display) {
     windowFailed_ = true;
     return false;
   }
-  Director::getInstance()->setRenderer(std::make_unique<SdlWindowRenderer>(window_, sdlRenderer_));
+  Director::getInstance()->setRenderer(
+      std::make_unique<LetterboxRenderer>(window_, sdlRenderer_, size));
+  input_ = std::make_unique<DesktopInput>(window_);
   return true;
 }
 
@@ -91,6 +100,10 @@ int DesktopPlatform::run(Application& application) {
       return kExitNoWindow;
     }
     videoStarted_ = true;
+    // Without controller support the keyboard still plays.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+      log("DesktopPlatform: no game controllers: %s", SDL_GetError());
+    }
     director->setDisplayOpener([this](Display* display) { return openWindow(display); });
   }
   const bool launched = application.applicationDidFinishLaunching();
@@ -138,6 +151,14 @@ void DesktopPlatform::loop(Application& application) {
     if (!pumpEvents(application)) {
       break;
     }
+    if (!config_.headless && !director->isAnimating()) {
+      if (!waitWhileStopped(application)) {
+        break;
+      }
+      // The time spent in the background is no frame time.
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
     float dt = director->getAnimationInterval();
     if (!config_.headless) {
       const uint64_t now = SDL_GetPerformanceCounter();
@@ -150,6 +171,8 @@ void DesktopPlatform::loop(Application& application) {
     director->mainLoop(dt);
     ++frames;
     if (!config_.headless) {
+      // With vsync the present already waited; otherwise sleep out the
+      // rest of the frame interval.
       const double spent = (SDL_GetPerformanceCounter() - last) / ticksPerSecond;
       const double wait = director->getAnimationInterval() - spent;
       if (wait > 0.0) {
@@ -159,33 +182,81 @@ void DesktopPlatform::loop(Application& application) {
   }
 }
 
+bool DesktopPlatform::waitWhileStopped(Application& application) {
+  while (!Director::getInstance()->isAnimating()) {
+    SDL_WaitEventTimeout(nullptr, 100);
+    if (!pumpEvents(application)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool DesktopPlatform::pumpEvents(Application& application) {
-  if (config_.headless) {
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
     return true;
   }
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    if (event.type == SDL_QUIT) {
+    if (!handleEvent(event, application)) {
       return false;
     }
-    if (event.type == SDL_WINDOWEVENT) {
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-          if (Director::getInstance()->isAnimating()) {
-            application.applicationDidEnterBackground();
-          }
-          break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-          if (!Director::getInstance()->isAnimating()) {
-            application.applicationWillEnterForeground();
-          }
-          break;
-        default:
-          break;
+  }
+  return true;
+}
+
+bool DesktopPlatform::handleEvent(const SDL_Event& event, Application& application) {
+  if (event.type == SDL_QUIT) {
+    return false;
+  }
+  if (event.type == SDL_WINDOWEVENT) {
+    handleWindowEvent(event, application);
+    return true;
+  }
+  if (handleFullscreenKey(event)) {
+    return true;
+  }
+  if (!input_) {
+    input_ = std::make_unique<DesktopInput>(window_);
+  }
+  input_->handleEvent(event);
+  return true;
+}
+
+void DesktopPlatform::handleWindowEvent(const SDL_Event& event, Application& application) {
+  Director* director = Director::getInstance();
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      // A finger or button held as the focus goes would never be lifted.
+      director->getEventDispatcher().cancelAllTouches();
+      if (director->isAnimating()) {
+        application.applicationDidEnterBackground();
       }
-    }
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      if (!director->isAnimating()) {
+        application.applicationWillEnterForeground();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool DesktopPlatform::handleFullscreenKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+    return false;
+  }
+  const SDL_Keycode key = event.key.keysym.sym;
+  const bool altEnter = key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0;
+  if (key != SDLK_F11 && !altEnter) {
+    return false;
+  }
+  if (window_ != nullptr &&
+      SDL_SetWindowFullscreen(window_, fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+    fullscreen_ = !fullscreen_;
   }
   return true;
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/SizeF.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
 class Application;
+class DesktopInput;
 class Display;
 
 struct DesktopConfig {
@@ -28,7 +31,11 @@ struct DesktopConfig {
 
 // Runs an application on a Linux desktop through SDL: makes the window (or
 // none when headless), calls the launch, and loops until the window is
-// closed or the frame budget is spent.
+// closed or the frame budget is spent. The window can be resized (the
+// picture keeps its shape, letterboxed) and made fullscreen with F11 or
+// Alt+Enter. Losing the focus or being minimised sends the application to
+// the background, which stops the frame loop; the loop then sleeps until
+// the window comes back.
 class DesktopPlatform {
  public:
   static constexpr float kMaxFrameTime = 0.05f;
@@ -44,20 +51,31 @@ class DesktopPlatform {
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
   int run(Application& application);
+  // Handles every waiting SDL event; false when the program should quit.
+  // Does nothing until SDL's events are started.
+  bool pumpEvents(Application& application);
+  bool isFullscreen() const { return fullscreen_; }
 
  private:
   bool openHeadless(Display* display);
   bool openWindow(Display* display);
   void loop(Application& application);
   bool writeScreenshot();
-  // False when the program should quit.
-  bool pumpEvents(Application& application);
+  // False when the event asks to quit.
+  bool handleEvent(const SDL_Event& event, Application& application);
+  void handleWindowEvent(const SDL_Event& event, Application& application);
+  // F11 and Alt+Enter; true when the event was one of them.
+  bool handleFullscreenKey(const SDL_Event& event);
+  // Sleeps while the frame loop is stopped; false when the program should quit.
+  bool waitWhileStopped(Application& application);
 
   DesktopConfig config_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<DesktopInput> input_;
   bool videoStarted_ = false;
   bool windowFailed_ = false;
+  bool fullscreen_ = false;
 };
 
 }  // namespace engine

@@ -53,6 +53,14 @@ TEST_F(GameServiceTest, SignInPostsTheScoreAndEveryLevelEarned) {
             std::vector<std::string>{GameServiceHelper::getAchievementId(10, 3)});
 }
 
+TEST_F(GameServiceTest, ATamperedLevelUnlocksOnlyTheCatalogueLevels) {
+  Achievement* deaths = model_->findAchievementInList(AchievementType::Deaths);
+  deaths->setCurrentLevel(2147483647);
+  bridge_->clear();
+  bridge_->deliver(NativeCallback::PlayerAuthenticated);
+  EXPECT_EQ(bridge_->countCalls("unlockAchievement"), deaths->getMaxLevel());
+}
+
 TEST_F(GameServiceTest, TheLeaderboardWaitsForOneInteractiveSignIn) {
   model_->showLeaderBoard();
   const auto signIns = bridge_->getCallsTo("authenticatePlayer");

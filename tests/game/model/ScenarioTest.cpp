@@ -138,4 +138,24 @@ TEST_F(ScenarioTest, ThePilotChoosesTheFormThatPassesWhatComes) {
   EXPECT_EQ(model_->getPlayer()->getType(), PlayerType::Wings);
 }
 
+TEST_F(ScenarioTest, SwipesChangeTheFormOnlyWhileTheFormMayChange) {
+  startRun(true);
+  const struct {
+    int32_t swipe;
+    int form;
+  } swipes[] = {{EventCode::SwipeUp, PlayerType::Wings},
+                {EventCode::SwipeDown, PlayerType::Tiny},
+                {EventCode::SwipeLeft, PlayerType::Power},
+                {EventCode::SwipeUp, PlayerType::Wings},
+                {EventCode::SwipeRight, PlayerType::Power}};
+  for (const auto& s : swipes) {
+    controller_->processEvent(GameEvent::create(s.swipe));
+    EXPECT_EQ(model_->getPlayer()->getType(), s.form) << s.swipe;
+  }
+  // Paused, the allow flags are down and a swipe changes nothing.
+  model_->pause();
+  controller_->processEvent(GameEvent::create(EventCode::SwipeDown));
+  EXPECT_EQ(model_->getPlayer()->getType(), PlayerType::Power);
+}
+
 }  // namespace

@@ -1,0 +1,117 @@
+#include "engine/audio/SdlMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool gReportedNoDevice = false;
+
+int mixerVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+bool validChannel(int channel) {
+  return channel >= 0 && channel < SdlMixer::kChannels;
+}
+
+}  // namespace
+
+std::shared_ptr<SdlMixer> SdlMixer::open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!gReportedNoDevice) {
+      log("audio: no audio device (%s); running silent", SDL_GetError());
+      gReportedNoDevice = true;
+    }
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (!gReportedNoDevice) {
+      log("audio: no audio device (%s); running silent", Mix_GetError());
+      gReportedNoDevice = true;
+    }
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kChannels);
+  return std::shared_ptr<SdlMixer>(new SdlMixer());
+}
+
+SdlMixer::~SdlMixer() {
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlMixer::playChunk(Mix_Chunk* chunk, bool loop, float volume) {
+  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (!validChannel(channel)) {
+    return -1;
+  }
+  volumes_[channel] = volume;
+  paused_[channel] = false;
+  applyVolume(channel);
+  applyPause(channel);
+  return channel;
+}
+
+bool SdlMixer::isChannelPlaying(int channel) const {
+  return validChannel(channel) && Mix_Playing(channel) != 0;
+}
+
+void SdlMixer::haltChannel(int channel) {
+  if (validChannel(channel)) {
+    Mix_HaltChannel(channel);
+    paused_[channel] = false;
+  }
+}
+
+void SdlMixer::haltAllChannels() {
+  Mix_HaltChannel(-1);
+  paused_.fill(false);
+}
+
+void SdlMixer::setChannelPaused(int channel, bool paused) {
+  if (validChannel(channel)) {
+    paused_[channel] = paused;
+    applyPause(channel);
+  }
+}
+
+void SdlMixer::setEffectsVolume(float volume) {
+  effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  for (int channel = 0; channel < kChannels; ++channel) {
+    applyVolume(channel);
+  }
+}
+
+void SdlMixer::setEffectsHeld(bool held) {
+  held_ = held;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    applyPause(channel);
+  }
+}
+
+void SdlMixer::applyVolume(int channel) {
+  Mix_Volume(channel, mixerVolume(volumes_[channel] * effectsVolume_));
+}
+
+void SdlMixer::applyPause(int channel) {
+  if (held_ || paused_[channel]) {
+    Mix_Pause(channel);
+  } else {
+    Mix_Resume(channel);
+  }
+}
+
+}  // namespace engine

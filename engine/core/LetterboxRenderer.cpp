@@ -1,0 +1,62 @@
+#include "engine/core/LetterboxRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/core/Letterbox.h"
+
+namespace engine {
+
+LetterboxRenderer::LetterboxRenderer(SDL_Window* window, SDL_Renderer* renderer,
+                                     const SizeF& frameSize)
+    : SdlWindowRenderer(window, renderer), window_(window), frameSize_(frameSize) {
+  // The picture is scaled to the window: filter it smoothly.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  frame_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                             static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
+  if (frame_ != nullptr) {
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  }
+  if (frame_ == nullptr || SDL_SetRenderTarget(renderer, frame_) != 0) {
+    log("DesktopPlatform: drawing without letterboxing: %s", SDL_GetError());
+    if (frame_ != nullptr) {
+      SDL_DestroyTexture(frame_);
+      frame_ = nullptr;
+    }
+  }
+}
+
+LetterboxRenderer::~LetterboxRenderer() {
+  if (frame_ != nullptr) {
+    SDL_SetRenderTarget(getSdlRenderer(), nullptr);
+    SDL_DestroyTexture(frame_);
+  }
+}
+
+void LetterboxRenderer::present() {
+  SDL_Renderer* renderer = getSdlRenderer();
+  if (frame_ == nullptr || window_ == nullptr) {
+    SdlWindowRenderer::present();
+    return;
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  const RectF rect =
+      Letterbox(frameSize_, SizeF(static_cast<float>(width), static_cast<float>(height)))
+          .getPictureRect();
+  const SDL_Rect target{static_cast<int>(std::lround(rect.origin.x)),
+                        static_cast<int>(std::lround(rect.origin.y)),
+                        static_cast<int>(std::lround(rect.size.width)),
+                        static_cast<int>(std::lround(rect.size.height))};
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, frame_, nullptr, &target);
+  SdlWindowRenderer::present();
+  SDL_SetRenderTarget(renderer, frame_);
+}
+
+}  // namespace engine
