@@ -19,15 +19,26 @@ namespace {
 
 constexpr int kImpediment = 1, kBlock = 2;
 constexpr int kPlain = 0, kEntrance = 1, kTutorial = 2, kOpening = 3;
-constexpr float kMinimumGap = 330;
+// A player reacts in 0.3 s; at the top speed of about 934 units a second that is this much run.
+constexpr float kReactionRun = 0.3f * 934.0f;
 
 // The beast's boxes in each form (bit 1 wings, 2 power, 4 tiny), only their heights: the
 // world moves past the beast, so every obstacle meets it at some x.
 struct FormSpan {
   int bit;
   float y0, y1;
+  float reach;  // how far the form's boxes stand in front of the beast's resting x
 };
-const FormSpan kFormSpans[] = {{1, 608, 668}, {2, 120, 288}, {4, 120, 180}};
+const FormSpan kFormSpans[] = {{1, 608, 668, 145}, {2, 120, 288, 238}, {4, 120, 180, 100}};
+
+float frontReach(int forms) {
+  float reach = 0;
+  for (const FormSpan& f : kFormSpans) {
+    if (forms & f.bit)
+      reach = std::max(reach, f.reach);
+  }
+  return reach;
+}
 
 bool hasBoxes(const GameObject* o) {
   return o->getRectSize() > 0;
@@ -260,12 +271,16 @@ TEST_F(ContentDbTest, OpeningsAndEntrancesHoldNoObstacleAndTutorialsPromptInOrde
 }
 
 // Some form passes every obstacle, also where obstacles stand side by side, and obstacles
-// that need different forms leave room to swipe between them.
+// where a form that passes one does not pass the next leave room to swipe between them: the
+// beast may change once the first is behind it, and then needs a reaction's run in front of
+// its new form. Tutorial regions are exempt: the run stops at each of their prompts.
 TEST_F(ContentDbTest, EveryObstacleIsSurvivableWithRoomToReact) {
   auto* maps = model_->getMapGameList();
   for (size_t i = 0; i < maps->size(); ++i) {
     auto* regions = maps->at(i)->getMapRegionList();
     for (size_t k = 0; k < regions->size(); ++k) {
+      if (regions->at(k)->getType() == kTutorial)
+        continue;
       std::vector<const GameObject*> list = obstaclesOf(regions->at(k));
       for (size_t a = 0; a < list.size(); ++a) {
         int forms = survivingForms(list[a]);
@@ -277,9 +292,10 @@ TEST_F(ContentDbTest, EveryObstacleIsSurvivableWithRoomToReact) {
           continue;
         const GameObject* next = list[a + 1];
         float gap = boxLeft(next) - boxRight(list[a]);
-        if ((forms & survivingForms(next)) == 0 && gap >= 0) {
-          EXPECT_GE(gap, kMinimumGap) << "region " << regions->at(k)->getId() << ": "
-                                      << next->getFileName() << " after " << list[a]->getFileName();
+        if ((forms & ~survivingForms(next)) != 0 && gap >= 0) {
+          EXPECT_GE(gap, kReactionRun + frontReach(survivingForms(next)))
+              << "region " << regions->at(k)->getId() << ": " << next->getFileName() << " after "
+              << list[a]->getFileName();
         }
       }
     }

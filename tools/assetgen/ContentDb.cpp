@@ -11,11 +11,12 @@ namespace {
 constexpr double kCell = 50;
 constexpr double kScreenTop = 768;
 
+// Each form's collision heights and how far its boxes reach in front of the beast's resting x.
 struct FormSpan {
   int bit;
-  double y0, y1;
+  double y0, y1, reach;
 };
-const FormSpan kForms[] = {{1, 608, 668}, {2, 120, 288}, {4, 120, 180}};
+const FormSpan kForms[] = {{1, 608, 668, 145}, {2, 120, 288, 238}, {4, 120, 180, 100}};
 
 const std::map<std::string, int> kTypes = {
     {"impediment", 1}, {"block", 2}, {"soul", 3}, {"item", 4}, {"decoration", 5}};
@@ -42,6 +43,15 @@ int survivingForms(const Prototype& p, double y) {
       forms |= f.bit;
   }
   return forms;
+}
+
+double frontReach(int forms) {
+  double reach = 0;
+  for (const FormSpan& f : kForms) {
+    if (forms & f.bit)
+      reach = std::max(reach, f.reach);
+  }
+  return reach;
 }
 
 const Prototype* ContentDb::byGlyph(const std::string& g) const {

@@ -37,7 +37,9 @@ struct Region {
 
 struct MapDef {
   std::string name, id, file;
-  double minGap = 330;  // closest allowed spacing of obstacles needing different forms
+  // Room to react, in units: between obstacles that need different forms, the free run left in
+  // front of the new form once the beast may change into it.
+  double minGap = 290;
   std::vector<Region> regions;
 };
 
@@ -75,5 +77,7 @@ class ContentDb {
 
 // Which beast forms (bit 1 wings, 2 power, 4 tiny) pass an object standing at height y.
 int survivingForms(const Prototype& p, double y);
+// How far the widest of these forms reaches in front of the beast's resting x.
+double frontReach(int forms);
 
 }  // namespace assetgen

@@ -70,13 +70,17 @@ bool ContentDb::checkSpacing(const MapDef& map, const Region& r, Diagnostics& di
       continue;
     const Placed& next = *list[i + 1];
     int nextForms = survivingForms(*next.proto, actualY(next));
+    // A beast in a form that passes this obstacle but not the next changes once this one is
+    // behind it; the new form's own length then eats into the room before the next one.
     double gap = boxLeft(next) - boxRight(*list[i]);
-    if ((forms & nextForms) == 0 && gap >= 0 && gap < map.minGap) {
+    double needed = map.minGap + frontReach(nextForms);
+    if ((forms & ~nextForms) != 0 && gap >= 0 && gap < needed) {
       diag.error(map.file, next.line,
-                 "region " + std::to_string(r.id) + ": '" + next.proto->code +
-                     "' needs another form only " + std::to_string(static_cast<int>(gap)) +
+                 "region " + std::to_string(r.id) + ": '" + next.proto->code + "' at column " +
+                     std::to_string(static_cast<int>(next.x / 50) + 1) +
+                     " may need another form only " + std::to_string(static_cast<int>(gap)) +
                      " units after '" + list[i]->proto->code + "' (at least " +
-                     std::to_string(static_cast<int>(map.minGap)) + ")");
+                     std::to_string(static_cast<int>(needed)) + ")");
       ok = false;
     }
   }

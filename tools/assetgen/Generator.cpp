@@ -171,6 +171,7 @@ bool Generator::writeLoose(std::string* error) {
     *error = "cannot read the font or its licence";
     return false;
   }
+  // db.json goes last: the build takes it as the mark of a complete Resources/.
   return writeFile(options_.outDir + "/fonts/comicbd.ttf", fontBytes) &&
          writeFile(options_.outDir + "/fonts/comicbd-LICENSE.txt", licence) &&
          writeFile(options_.outDir + "/db.json", db_->json());

@@ -106,35 +106,70 @@ void snake(Canvas& c, double w, double h) {
   c.fillToon(Color::hex(0x6d4c41), 4, 0.3);
 }
 
+// A round bat face: ears, big friendly eyes and two small fangs, so it reads as a creature.
+void batBody(Canvas& c, double w, double h, const Color& body) {
+  for (double side : {-1.0, 1.0}) {
+    c.polygon({{w / 2 + side * w * 0.06, h * 0.3},
+               {w / 2 + side * w * 0.16, h * 0.02},
+               {w / 2 + side * w * 0.2, h * 0.34}});
+    c.fillToon(body, 3, 0.3);
+  }
+  c.ellipse(w / 2, h * 0.55, w * 0.2, h * 0.34);
+  c.fillToon(body, 4, 0.35);
+  for (double side : {-1.0, 1.0}) {
+    c.circle(w / 2 + side * w * 0.07, h * 0.48, h * 0.1);
+    c.fillToon(Color::hex(0xfff59d), 2, 0.3);
+    c.circle(w / 2 + side * w * 0.07 + 2, h * 0.49, h * 0.045);
+    c.fillFlat(ink::outline());
+    c.polygon({{w / 2 + side * w * 0.03, h * 0.7},
+               {w / 2 + side * w * 0.05, h * 0.8},
+               {w / 2 + side * w * 0.07, h * 0.7}});
+    c.fillFlat(ink::white());
+  }
+}
+
 void flyer(Canvas& c, double w, double h, const Color& body, bool bat) {
+  if (bat) {
+    batBody(c, w, h, body);
+    return;
+  }
   c.ellipse(w / 2, h * 0.55, w * 0.26, h * 0.3);
   c.fillToon(body, 4, 0.35);
   c.circle(w * 0.68, h * 0.42, h * 0.18);
   c.fillToon(body, 4, 0.35);
   c.circle(w * 0.72, h * 0.38, 5);
-  c.fillFlat(bat ? Color::hex(0xffeb3b) : ink::outline());
-  if (bat) {
-    c.polygon({{w * 0.6, h * 0.3}, {w * 0.62, h * 0.1}, {w * 0.68, h * 0.28}});
-    c.fillToon(body, 3, 0.3);
-  } else {
-    c.polygon({{w * 0.82, h * 0.4}, {w * 0.98, h * 0.46}, {w * 0.82, h * 0.5}});
-    c.fillToon(Color::hex(0xffa000), 3, 0.3);
-  }
+  c.fillFlat(ink::outline());
+  c.polygon({{w * 0.82, h * 0.4}, {w * 0.98, h * 0.46}, {w * 0.82, h * 0.5}});
+  c.fillToon(Color::hex(0xffa000), 3, 0.3);
 }
 
-void wing(Canvas& c, double w, double h, const Color& col, bool bat) {
-  if (bat) {
-    c.polygon({{w * 0.5, h},
-               {0, h * 0.2},
-               {w * 0.2, h * 0.45},
-               {w * 0.35, h * 0.15},
-               {w * 0.5, h * 0.4},
-               {w * 0.7, h * 0.1},
-               {w, h * 0.9}});
-  } else {
-    c.smoothPolygon({{w * 0.5, h}, {4, h * 0.3}, {w * 0.5, 4}, {w - 4, h * 0.8}});
+// A wing whose root is at the left edge of the canvas; a bat's has a scalloped trailing edge.
+// `mirrored` puts the root at the right edge, for the wing on the other side of the body.
+void wing(Canvas& c, double w, double h, const Color& col, bool bat, bool mirrored = false) {
+  c.save();
+  if (mirrored) {
+    c.translate(w, 0);
+    c.scale(-1, 1);
   }
-  c.fillToon(col, 4, 0.3);
+  if (bat) {
+    c.polygon({{0, h * 0.45},
+               {w * 0.45, h * 0.05},
+               {w, h * 0.2},
+               {w * 0.82, h * 0.62},
+               {w * 0.62, h * 0.5},
+               {w * 0.45, h * 0.8},
+               {w * 0.28, h * 0.62},
+               {0, h * 0.75}});
+    c.fillToon(col, 4, 0.3);
+  } else {
+    // A gull's long narrow wing, its root low on the right and a dark tip up and back.
+    c.smoothPolygon(
+        {{w - 6, h - 6}, {w * 0.55, h * 0.3}, {6, 6}, {w * 0.42, h * 0.58}, {w - 24, h - 2}});
+    c.fillToon(col, 4, 0.3);
+    c.smoothPolygon({{6, 6}, {w * 0.2, h * 0.12}, {w * 0.16, h * 0.3}});
+    c.fillFlat(Color::hex(0x455a64));
+  }
+  c.restore();
 }
 
 std::vector<ObstacleKind> obstacleKinds() {
@@ -189,16 +224,27 @@ SkeletonDef flyerRig(const ObstacleKind& s) {
   Color col = bat ? Color::hex(0x4527a0) : Color::hex(0xe0e0e0);
   Rig rig("datas_ani/" + s.code, {s.code});
   rig.bone("body", "root", s.w / 2, 0)
-      .bone("wingL", "body", -4, s.h * 0.5)
-      .bone("wingR", "body", 4, s.h * 0.5);
-  rig.part("wing_back", 80, 70, [=](Canvas& c) { wing(c, 80, 70, col.darker(0.2), bat); });
-  rig.slot("wingBack", "wingL", "wing_back", -10, 30);
-  addPieces(rig, s, 2, 1);
-  rig.part("wing_front", 90, 76, [=](Canvas& c) { wing(c, 90, 76, col, bat); });
-  rig.slot("wingFront", "wingR", "wing_front", 6, 32);
-  rig.rotate("animation-01", "wingL", swing(0.3, 0, 35, 4, 0))
-      .rotate("animation-01", "wingR", swing(0.3, 0, 40, 4, 0.05))
-      .move("animation-01", "body", {{0, 0, 0}, {0.15, 0, 6}, {0.3, 0, 0}});
+      .bone("wingL", "body", bat ? -12 : -4, s.h * 0.5)
+      .bone("wingR", "body", bat ? 12 : 4, s.h * 0.5);
+  if (bat) {
+    // A bat spreads a wing to each side of its body and beats them together.
+    rig.part("wing_back", 70, 60, [=](Canvas& c) { wing(c, 70, 60, col.darker(0.1), true, true); });
+    rig.slot("wingBack", "wingL", "wing_back", -35, 4);
+    rig.part("wing_front", 70, 60, [=](Canvas& c) { wing(c, 70, 60, col.darker(0.1), true); });
+    rig.slot("wingFront", "wingR", "wing_front", 35, 4);
+    addPieces(rig, s, 2, 1);
+    rig.rotate("animation-01", "wingL", swing(0.3, 0, -25, 4, 0))
+        .rotate("animation-01", "wingR", swing(0.3, 0, 25, 4, 0));
+  } else {
+    rig.part("wing_back", 90, 44, [=](Canvas& c) { wing(c, 90, 44, col.darker(0.15), false); });
+    rig.slot("wingBack", "wingL", "wing_back", -36, 18);
+    addPieces(rig, s, 2, 1);
+    rig.part("wing_front", 100, 48, [=](Canvas& c) { wing(c, 100, 48, col, false); });
+    rig.slot("wingFront", "wingR", "wing_front", -40, 16);
+    rig.rotate("animation-01", "wingL", swing(0.3, 0, 22, 4, 0))
+        .rotate("animation-01", "wingR", swing(0.3, 0, 26, 4, 0.05));
+  }
+  rig.move("animation-01", "body", {{0, 0, 0}, {0.15, 0, 6}, {0.3, 0, 0}});
   rig.fade("animation-02", "wingBack", {{0, Color{1, 1, 1, 1}}, {0.3, Color{1, 1, 1, 0}}})
       .fade("animation-02", "wingFront", {{0, Color{1, 1, 1, 1}}, {0.3, Color{1, 1, 1, 0}}});
   return rig.build();
