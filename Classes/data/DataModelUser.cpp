@@ -217,7 +217,9 @@ void DataModel::saveDatas() {
     entry["claim"] = beast->getIsClaimed();
     return entry;
   });
-  storeUserDocument(engine::JsonField::writeCompact(root));
+  // A saved document is one line ended by a line feed, byte for byte as the
+  // compact writer has always stored it.
+  storeUserDocument(engine::JsonField::writeCompact(root) + "\n");
 }
 
 void DataModel::keepAside(const std::string& stored) const {

@@ -41,12 +41,7 @@ bool GameApp::applicationDidFinishLaunching() {
   if (model == nullptr) {
     return false;
   }
-  const bool small = screen.height < kSmallScreenHeight;
-  model->setFolderPrefix(small ? "sd/" : "hd/");
-  director->getFileUtils().setFolderPrefix(model->getFolderPrefix());
-  if (small) {
-    director->setContentScaleFactor(0.5f);
-  }
+  chooseFolderPrefix(model, screen);
   model->loadDatas();
 
   director->getDisplay()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
@@ -67,6 +62,16 @@ bool GameApp::applicationDidFinishLaunching() {
   }
   controller->start();
   return true;
+}
+
+void GameApp::chooseFolderPrefix(MainModel* model, engine::SizeF screen) {
+  engine::Director* director = engine::Director::getInstance();
+  const bool small = screen.height < kSmallScreenHeight;
+  model->setFolderPrefix(small ? "sd/" : "hd/");
+  director->getFileUtils().setFolderPrefix(model->getFolderPrefix());
+  if (small) {
+    director->setContentScaleFactor(0.5f);
+  }
 }
 
 void GameApp::traceEvents() {

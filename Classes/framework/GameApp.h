@@ -5,6 +5,8 @@
 #include "engine/core/Director.h"
 #include "framework/Controller.h"
 
+class MainModel;
+
 struct GameAppSettings {
   // Prints "event <code>" for every event the controller handles and every
   // event a model fires.
@@ -28,6 +30,11 @@ class GameApp : public engine::Application {
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
+
+  // Points the model and the file lookup at the picture folder for a screen
+  // of this many pixels: "sd/" at half scale below kSmallScreenHeight, else
+  // "hd/". Runs before the content is loaded.
+  static void chooseFolderPrefix(MainModel* model, engine::SizeF screen);
 
   Controller* getController() const { return controller_.get(); }
   // Retains the new controller before releasing the old one.

@@ -22,6 +22,21 @@
 #include "model/RunSimulator.h"
 #include "platform/DesktopJavaBridge.h"
 
+namespace {
+
+// Says why there is no document to print; the status of --print-save then.
+int refuseSave(bool unreadable, const std::string& directory) {
+  if (unreadable) {
+    std::fprintf(stderr, "kova-running: the saved game in \"%s\" cannot be read.\n",
+                 directory.c_str());
+  } else {
+    std::fprintf(stderr, "kova-running: there is no saved game in \"%s\".\n", directory.c_str());
+  }
+  return GameLauncher::kExitNoSave;
+}
+
+}  // namespace
+
 GameLauncher::GameLauncher(LaunchOptions options) : options_(std::move(options)) {}
 
 bool GameLauncher::prepareFolders() {
@@ -53,17 +68,21 @@ std::string GameLauncher::saveDirectory() const {
 
 int GameLauncher::printSave() const {
   const std::string directory = saveDirectory();
-  const engine::KeyValueStore store(directory);
-  const std::string stored = store.getStringForKey(DataModel::kUserKey);
-  Json::Value document;
-  if (stored.empty()) {
-    std::fprintf(stderr, "kova-running: there is no saved game in \"%s\".\n", directory.c_str());
-    return kExitNoSave;
+  // The store file is read directly: opening the store sets an unreadable
+  // file aside, and printing must leave the save folder as it is.
+  std::string text;
+  Json::Value values;
+  if (engine::FileUtils::readFile(directory + "/" + engine::KeyValueStore::kFileName, text) &&
+      !engine::JsonField::parseObject(text, values)) {
+    return refuseSave(true, directory);
   }
-  if (!DataModel::parseUserDocument(stored, document)) {
-    std::fprintf(stderr, "kova-running: the saved game in \"%s\" cannot be read.\n",
-                 directory.c_str());
-    return kExitNoSave;
+  const Json::Value* stored = engine::JsonField::find(values, DataModel::kUserKey);
+  if (stored == nullptr || (stored->isString() && stored->asString().empty())) {
+    return refuseSave(false, directory);
+  }
+  Json::Value document;
+  if (!stored->isString() || !DataModel::parseUserDocument(stored->asString(), document)) {
+    return refuseSave(true, directory);
   }
   std::printf("%s\n", engine::JsonField::writeIndented(document).c_str());
   return 0;
@@ -140,6 +159,7 @@ int GameLauncher::simulate() {
   MainModel* model = MainModel::getInstance();
   int status = kExitBadSetup;
   if (model != nullptr) {
+    GameApp::chooseFolderPrefix(model, screen);
     model->loadDatas();
     engine::RefPtr<Controller> controller = Controller::create();
     controller->setModel(model);

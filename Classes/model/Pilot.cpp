@@ -77,21 +77,23 @@ void Pilot::step(float dt) {
   const Player* player = model_->getPlayer();
   if (player == nullptr || model_->getGameState() != GameState::Running ||
       !model_->getIsPlaying()) {
-    plannedForm_ = 0;
+    changeWanted_ = false;
     return;
   }
   const int wanted = chooseForm();
   if (wanted == player->getType()) {
-    plannedForm_ = 0;
+    changeWanted_ = false;
     return;
   }
-  if (wanted != plannedForm_) {
-    plannedForm_ = wanted;
+  // The reaction runs from the moment a change is first seen to be needed;
+  // settling on another form meanwhile does not start it again.
+  if (!changeWanted_) {
+    changeWanted_ = true;
     waited_ = 0.0f;
   }
   waited_ += dt;
   if (waited_ >= reactionSeconds_) {
-    plannedForm_ = 0;
+    changeWanted_ = false;
     swipe(wanted);
   }
 }

@@ -58,6 +58,8 @@ class Pilot : public engine::RefCounted {
   // One beast per form, for its boxes and resting height.
   engine::RefPtr<Player> forms_[3];
   int promptForm_ = 0;
-  int plannedForm_ = 0;
+  // Set while the beast should change form; the reaction time runs from
+  // when it was set.
+  bool changeWanted_ = false;
   float waited_ = 0.0f;
 };

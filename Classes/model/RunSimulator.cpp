@@ -61,7 +61,7 @@ SimulatedRun RunSimulator::playRun() {
     current_.seconds += kTick;
   }
   if (current_.cause.empty()) {
-    current_.cause = "time limit";
+    current_.cause = kTimeLimit;
   }
   current_.metres = static_cast<int>(model_->getDistanceAchieved() / 100.0f);
   current_.souls = model_->getSoulSum();
@@ -80,16 +80,18 @@ void RunSimulator::processEvent(GameEvent* event) {
       break;
     }
     case EventCode::PlayerDied:
-      current_.cause = findCauseOfDeath();
+      current_.cause = findCauseOfDeath(model_);
       break;
     default:
       break;
   }
 }
 
-std::string RunSimulator::findCauseOfDeath() const {
-  const PlayerModel* players = model_->getPlayerModel();
-  for (const auto& object : *model_->getMapObjectList()) {
+std::string RunSimulator::findCauseOfDeath(const MainModel* model) {
+  const PlayerModel* players = model->getPlayerModel();
+  // The obstacle that took the shield may still touch the beast, harmlessly.
+  const int shieldTag = model->getGameObjectModel()->getImpactTag();
+  for (const auto& object : *model->getMapObjectList()) {
     if (!players->isImpact(object.get())) {
       continue;
     }
@@ -98,7 +100,7 @@ std::string RunSimulator::findCauseOfDeath() const {
     }
     if (object->getGameObjectType() == GameObjectType::Impediment) {
       const auto* impediment = static_cast<const Impediment*>(object.get());
-      if (!impediment->getIsDestroyed()) {
+      if (!impediment->getIsDestroyed() && impediment->getTag() != shieldTag) {
         return "impediment type " + std::to_string(impediment->getType());
       }
     }
@@ -123,10 +125,15 @@ std::vector<std::string> RunSimulator::summarize(const std::vector<SimulatedRun>
   std::vector<int> metres;
   double total = 0.0;
   std::map<std::string, int> causes;
+  int unfinished = 0;
   for (const SimulatedRun& run : runs) {
     metres.push_back(run.metres);
     total += run.metres;
-    ++causes[run.cause];
+    if (run.cause == kTimeLimit) {
+      ++unfinished;
+    } else {
+      ++causes[run.cause];
+    }
   }
   std::sort(metres.begin(), metres.end());
   const size_t n = metres.size();
@@ -138,9 +145,15 @@ std::vector<std::string> RunSimulator::summarize(const std::vector<SimulatedRun>
   std::vector<std::pair<std::string, int>> byCount(causes.begin(), causes.end());
   std::stable_sort(byCount.begin(), byCount.end(),
                    [](const auto& a, const auto& b) { return a.second > b.second; });
-  std::string deaths = "deaths:";
+  std::string deaths = byCount.empty() ? "deaths: none" : "deaths:";
   for (size_t i = 0; i < byCount.size(); ++i) {
     deaths += (i == 0 ? " " : ", ") + byCount[i].first + " " + std::to_string(byCount[i].second);
   }
-  return {line, deaths};
+  std::vector<std::string> lines = {line, deaths};
+  if (unfinished > 0) {
+    std::snprintf(line, sizeof(line), "alive at the %.0f s time limit: %d", kMaxRunSeconds,
+                  unfinished);
+    lines.push_back(line);
+  }
+  return lines;
 }

@@ -15,7 +15,7 @@ class MainModel;
 struct SimulatedRun {
   int metres = 0;
   int souls = 0;
-  // "impediment type N", "terrain", or "time limit" for a run that never died.
+  // "impediment type N", "terrain", or kTimeLimit for a run that never died.
   std::string cause;
   // The map types entered, in order.
   std::vector<int> maps;
@@ -34,6 +34,7 @@ class RunSimulator : public engine::RefCounted {
   // A run that lives this long is ended, so that a simulation always ends.
   static constexpr float kMaxRunSeconds = 3600.0f;
   static constexpr int kPilotPriority = 2;
+  static constexpr const char* kTimeLimit = "time limit";
 
   static RunSimulator* create(Controller* controller, float reactionSeconds);
   ~RunSimulator() override;
@@ -44,12 +45,13 @@ class RunSimulator : public engine::RefCounted {
 
   // "run 3: 1234 m, 56 souls, impediment type 2, maps 1>2"
   static std::string describe(int number, const SimulatedRun& run);
-  // Mean, median and 90th percentile distance, then deaths by cause.
+  // Mean, median and 90th percentile distance, then deaths by cause, then
+  // how many runs lived to the time limit when any did: those are no deaths.
   static std::vector<std::string> summarize(const std::vector<SimulatedRun>& runs);
+  // What the beast touches that kills it, as the world stands at its death.
+  static std::string findCauseOfDeath(const MainModel* model);
 
  private:
-  std::string findCauseOfDeath() const;
-
   engine::RefPtr<Controller> controller_;
   MainModel* model_ = nullptr;
   engine::RefPtr<Pilot> pilot_;

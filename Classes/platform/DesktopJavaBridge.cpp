@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "engine/assets/AtomicFile.h"
 #include "engine/assets/FileUtils.h"
@@ -10,6 +11,35 @@
 #include "engine/core/Director.h"
 #include "platform/AdmobHelper.h"
 #include "platform/GameServiceHelper.h"
+
+namespace {
+
+struct JavaMethod {
+  const char* className;
+  const char* name;
+  const char* signature;
+};
+
+// The static methods the Java side declares. As with JNI, a look-up by a
+// name or a signature it does not declare finds nothing.
+bool isDeclared(const std::string& className, const std::string& name,
+                const std::string& signature) {
+  static const JavaMethod kMethods[] = {
+      {AdmobHelper::kClassName, "showAd", "()V"},
+      {AdmobHelper::kClassName, "hideAd", "()V"},
+      {AdmobHelper::kClassName, "preloadInterstitialAd", "()V"},
+      {AdmobHelper::kClassName, "showInterstitialAd", "()V"},
+      {GameServiceHelper::kClassName, "authenticatePlayer", "(Z)V"},
+      {GameServiceHelper::kClassName, "postHighScore", "(I)V"},
+      {GameServiceHelper::kClassName, "showLeaderboard", "()V"},
+      {GameServiceHelper::kClassName, "unlockAchievement", "(Ljava/lang/String;)V"},
+  };
+  return std::any_of(std::begin(kMethods), std::end(kMethods), [&](const JavaMethod& method) {
+    return className == method.className && name == method.name && signature == method.signature;
+  });
+}
+
+}  // namespace
 
 DesktopJavaBridge::DesktopJavaBridge(ServiceMode mode, std::string dataDirectory)
     : mode_(mode), dataDirectory_(std::move(dataDirectory)) {
@@ -26,7 +56,9 @@ bool DesktopJavaBridge::callStaticVoidMethod(const std::string& className,
                                              const std::string& methodName,
                                              const std::string& signature,
                                              const std::vector<JavaValue>& arguments) {
-  (void)signature;
+  if (!isDeclared(className, methodName, signature)) {
+    return false;
+  }
   if (className == AdmobHelper::kClassName) {
     return callAdMethod(methodName);
   }

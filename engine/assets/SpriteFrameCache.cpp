@@ -63,6 +63,10 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
     frame->setTextureName(texture);
     frames_[entry.name] = frame;
     names.push_back(entry.name);
+    for (const std::string& alias : entry.aliases) {
+      frames_[alias] = frame;
+      names.push_back(alias);
+    }
   }
   return true;
 }

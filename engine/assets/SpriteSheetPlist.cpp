@@ -78,6 +78,15 @@ bool readFrame(const pugi::xml_node& dict, const FrameKeys& keys, SpriteSheetPli
   frame.rotated = isTrue(valueOf(dict, keys.rotated));
   frame.offset = PointF(o[0], o[1]);
   frame.originalSize = SizeF(s[0], s[1]);
+  const pugi::xml_node aliases = valueOf(dict, "aliases");
+  if (aliases && std::strcmp(aliases.name(), "array") == 0) {
+    for (pugi::xml_node alias = aliases.child("string"); alias;
+         alias = alias.next_sibling("string")) {
+      if (*alias.text().get() != '\0') {
+        frame.aliases.emplace_back(alias.text().get());
+      }
+    }
+  }
   return true;
 }
 

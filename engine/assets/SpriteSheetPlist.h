@@ -21,6 +21,8 @@ struct SpriteSheetPlist {
     // pixels, y up.
     PointF offset;
     SizeF originalSize;
+    // Further names the same picture goes by (format 3).
+    std::vector<std::string> aliases;
   };
 
   std::string textureFileName;

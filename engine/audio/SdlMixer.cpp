@@ -31,7 +31,10 @@ std::shared_ptr<SdlMixer> SdlMixer::open() {
     }
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG);
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    // Sounds are Ogg Vorbis: each one will fail to load and say so.
+    log("audio: no Ogg Vorbis decoder: %s", Mix_GetError());
+  }
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
     if (!gReportedNoDevice) {
       log("audio: no audio device (%s); running silent", Mix_GetError());

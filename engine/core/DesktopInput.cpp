@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr int kMouseTouchId = 0;
+// Stick positions, out of 32767, that engage and release a stick swipe.
+constexpr int kStickEngage = 24000;
+constexpr int kStickRelease = 8000;
 
 EventDispatcher& dispatcher() {
   return Director::getInstance()->getEventDispatcher();
@@ -154,6 +157,8 @@ void DesktopInput::handleController(const SDL_Event& event) {
       SDL_GameControllerClose(found->second);
       controllers_.erase(found);
     }
+  } else if (event.type == SDL_CONTROLLERAXISMOTION) {
+    handleStick(event.caxis.axis, event.caxis.value);
   } else if (event.type == SDL_CONTROLLERBUTTONDOWN) {
     handleKeyDown(keyForControllerButton(event.cbutton.button));
   } else {
@@ -199,6 +204,27 @@ void DesktopInput::handleFinger(const SDL_Event& event) {
   }
 }
 
+void DesktopInput::handleStick(int axis, int value) {
+  if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) {
+    return;
+  }
+  bool& engaged = stickEngaged_[axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1];
+  if (engaged) {
+    engaged = value <= -kStickRelease || value >= kStickRelease;
+    return;
+  }
+  if (value > -kStickEngage && value < kStickEngage) {
+    return;
+  }
+  engaged = true;
+  // The stick's y grows downwards.
+  const bool negative = value < 0;
+  const SwipeDirection direction = axis == SDL_CONTROLLER_AXIS_LEFTX
+                                       ? (negative ? SwipeDirection::Left : SwipeDirection::Right)
+                                       : (negative ? SwipeDirection::Up : SwipeDirection::Down);
+  dispatcher().dispatchSwipe(direction);
+}
+
 bool DesktopInput::handleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -223,6 +249,7 @@ bool DesktopInput::handleEvent(const SDL_Event& event) {
       return true;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       handleController(event);

@@ -15,8 +15,8 @@ namespace engine {
 // Turns the desktop's input into the engine's: the mouse's left button and
 // every finger become touches in design coordinates (through the window's
 // letterboxing), keys and game-controller buttons become key events, and
-// the arrows, W A S D and the direction pad also make swipes. Controllers
-// are opened as they are plugged in.
+// the arrows, W A S D, the direction pad and a flick of the left stick
+// also make swipes. Controllers are opened as they are plugged in.
 class DesktopInput {
  public:
   // Without a window, positions are taken as pixels of the frame.
@@ -35,6 +35,9 @@ class DesktopInput {
   void handleMouse(const SDL_Event& event);
   void handleFinger(const SDL_Event& event);
   void handleController(const SDL_Event& event);
+  // A stick swipes once when pushed far along an axis, and again only after
+  // it came back near the middle.
+  void handleStick(int axis, int value);
   // A window point (points, y down) in design space.
   PointF toDesign(float windowX, float windowY) const;
   PointF fingerToDesign(float x, float y) const;
@@ -45,6 +48,7 @@ class DesktopInput {
   std::map<int64_t, int> fingerTouchIds_;
   int nextFingerTouchId_ = 1;
   bool mouseDown_ = false;
+  bool stickEngaged_[2] = {false, false};
 };
 
 }  // namespace engine

@@ -112,9 +112,10 @@ class Node : public RefCounted {
   void scheduleStep(int priority = 0);
   void unscheduleStep();
 
-  // Pausing holds this node's actions and steps, not its children's.
-  void pause();
-  void resume();
+  // Pausing holds this node's actions and steps, not its children's. A
+  // scene may override both to hold its own choice of nodes instead.
+  virtual void pause();
+  virtual void resume();
   bool isPaused() const { return paused_; }
 
   bool isRunning() const { return running_; }

@@ -43,9 +43,25 @@ bool SkeletonNode::setUp(spine::SkeletonData* data) {
   if (data != nullptr) {
     skeleton_ = std::make_unique<spine::Skeleton>(data);
     state_ = std::make_unique<spine::AnimationState>(data);
+    keepLoadedPages();
     scheduleStep();
   }
   return true;
+}
+
+void SkeletonNode::keepLoadedPages() {
+  const spine::Atlas* atlas = skeleton_->getData()->getAtlas();
+  if (atlas == nullptr) {
+    return;
+  }
+  // Pages a loading screen brought in are held from the start, so that an
+  // effect still hidden keeps them through a purge of unused textures;
+  // the others are read when first drawn.
+  const TextureCache& cache = Director::getInstance()->getTextureCache();
+  pageTextures_.resize(atlas->getPages().size());
+  for (size_t i = 0; i < pageTextures_.size(); ++i) {
+    pageTextures_[i] = cache.getTextureForKey(atlas->getPages()[i].path);
+  }
 }
 
 spine::SkeletonData* SkeletonNode::getSkeletonData() const {
@@ -95,17 +111,18 @@ void SkeletonNode::updatePose() {
   skeleton_->updateWorldTransform();
 }
 
-const Texture* SkeletonNode::pageTexture(int page) {
+Texture* SkeletonNode::pageTexture(int page) {
   const size_t index = static_cast<size_t>(page);
-  if (index >= pageResolved_.size()) {
+  if (index >= pageTextures_.size()) {
     return nullptr;
   }
-  if (!pageResolved_[index]) {
+  // A page is asked of the cache until it is found, and then kept: the
+  // atlas remembers a missing picture, so asking again costs a look-up.
+  if (!pageTextures_[index]) {
     pageTextures_[index] = skeleton_->getData()->getAtlas()->loadPageTexture(
         Director::getInstance()->getTextureCache(), page);
-    pageResolved_[index] = true;
   }
-  return pageTextures_[index];
+  return pageTextures_[index].get();
 }
 
 void SkeletonNode::draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity,
@@ -113,11 +130,7 @@ void SkeletonNode::draw(Renderer& renderer, const AffineTransform& transform, ui
   if (!skeleton_ || opacity == 0 || skeleton_->getData()->getAtlas() == nullptr) {
     return;
   }
-  // Pages are looked up once a frame: a page the cache dropped since the
-  // last frame is read again on first use.
-  const size_t pageCount = skeleton_->getData()->getAtlas()->getPages().size();
-  pageTextures_.assign(pageCount, nullptr);
-  pageResolved_.assign(pageCount, false);
+  pageTextures_.resize(skeleton_->getData()->getAtlas()->getPages().size());
   const ColorRGBA& tint = skeleton_->getColor();
   const Texture* batchTexture = nullptr;
   BlendMode batchBlend = BlendMode::Normal;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Texture.h"
 #include "engine/nodes/Node.h"
 #include "engine/render/Renderer.h"
 #include "engine/spine/AnimationState.h"
@@ -17,9 +18,11 @@ namespace engine {
 // by the node's colour and opacity and by each slot, blended per slot.
 // The node's position is the skeleton's origin; its content size stays
 // zero and its bounding box is what it draws. The skeleton data is shared,
-// never copied. A node without data (logged when made) draws nothing and
-// plays nothing. Time advances in the node's step, so pausing the node
-// holds the animation.
+// never copied. The node keeps a reference on every page texture that was
+// loaded when it was made or that it has drawn since, so a purge of unused
+// textures never takes a page from under it. A node without data
+// (logged when made) draws nothing and plays nothing. Time advances in the node's step, so pausing
+// the node holds the animation.
 class SkeletonNode : public Node {
  public:
   // Shares `data`.
@@ -55,7 +58,8 @@ class SkeletonNode : public Node {
  private:
   // Setup pose, then the tracks, then the world transforms.
   void updatePose();
-  const Texture* pageTexture(int page);
+  void keepLoadedPages();
+  Texture* pageTexture(int page);
   void flush(Renderer& renderer, const Texture* texture, BlendMode blend);
 
   std::unique_ptr<spine::Skeleton> skeleton_;
@@ -64,8 +68,7 @@ class SkeletonNode : public Node {
   // Drawing scratch, kept between frames to spare allocations.
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<const Texture*> pageTextures_;
-  std::vector<bool> pageResolved_;
+  std::vector<RefPtr<Texture>> pageTextures_;
 };
 
 }  // namespace engine

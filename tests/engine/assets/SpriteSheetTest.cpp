@@ -34,9 +34,11 @@ std::string format2Frame(const std::string& name, const std::string& rect, bool 
 }
 
 std::string format3Frame(const std::string& name, const std::string& rect, bool rotated,
-                         const std::string& offset, const std::string& size) {
-  return "<key>" + name + "</key><dict><key>aliases</key><array/><key>spriteOffset</key><string>" +
-         offset + "</string><key>spriteSize</key><string>{10,10}</string>" +
+                         const std::string& offset, const std::string& size,
+                         const std::string& aliases = "<array/>") {
+  return "<key>" + name + "</key><dict><key>aliases</key>" + aliases +
+         "<key>spriteOffset</key><string>" + offset +
+         "</string><key>spriteSize</key><string>{10,10}</string>" +
          "<key>spriteSourceSize</key><string>" + size + "</string><key>textureRect</key><string>" +
          rect + "</string><key>textureRotated</key>" + (rotated ? "<true/>" : "<false/>") +
          "</dict>";
@@ -122,6 +124,23 @@ TEST_F(SpriteSheetTest, Format3TrimmedFrameKeepsItsOriginalSizeAndOffset) {
   EXPECT_EQ(pixel(220.0f, 217.0f), kBlack);
   EXPECT_EQ(pixel(95.0f, 103.0f), kRed);
   EXPECT_EQ(pixel(105.0f, 97.0f), kWhite);
+}
+
+TEST_F(SpriteSheetTest, Format3AliasesNameTheSameFrameAndLeaveWithTheSheet) {
+  writeSheet();
+  resources_.write("datas/sheet.plist",
+                   plist(3,
+                         format3Frame("square.png", "{{16,0},{10,10}}", false, "{0,0}", "{10,10}",
+                                      "<array><string>green.png</string><string>go.png</string>"
+                                      "</array>"),
+                         "sheet.pvr"));
+  ASSERT_TRUE(frames().addSpriteFramesWithFile("datas/sheet.plist"));
+  engine::SpriteFrame* square = frames().getSpriteFrameByName("square.png");
+  ASSERT_NE(square, nullptr);
+  EXPECT_EQ(frames().getSpriteFrameByName("green.png"), square);
+  EXPECT_EQ(frames().getSpriteFrameByName("go.png"), square);
+  frames().removeSpriteFramesFromFile("datas/sheet.plist");
+  EXPECT_EQ(frames().getFrameCount(), 0u);
 }
 
 TEST_F(SpriteSheetTest, SheetTextureLoadsOnFirstUseAndFramesGoWithTheirSheet) {

@@ -146,6 +146,23 @@ TEST_F(SdlEffectPlayerTest, PauseAllAndTheBackgroundHoldAreSeparate) {
   player_->stop(loop);
 }
 
+TEST_F(SdlEffectPlayerTest, EffectsVolumeScalesEverySound) {
+  engine::SdlMusicPlayer music(mixer_, files_);
+  ASSERT_NE(player_->play("beep.wav", true, 0.5f), EffectPlayer::kInvalidId);
+  int channel = 0;
+  while (channel < engine::SdlMixer::kChannels && Mix_Playing(channel) == 0) {
+    ++channel;
+  }
+  ASSERT_LT(channel, engine::SdlMixer::kChannels);
+  EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+  // Switching the effects off silences the loops already playing too.
+  music.setEffectsVolume(0.0f);
+  EXPECT_EQ(Mix_Volume(channel, -1), 0);
+  EXPECT_EQ(music.getEffectsVolume(), 0.0f);
+  music.setEffectsVolume(1.0f);
+  EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+}
+
 TEST_F(SdlEffectPlayerTest, MissingFilesGiveInvalidIdsAndAreReportedOnce) {
   LogCapture log;
   EXPECT_EQ(player_->play("sounds/none.ogg", false, 1.0f), EffectPlayer::kInvalidId);

@@ -173,6 +173,37 @@ TEST_F(DesktopPlatformTest, KeysAndThePadSwipeWithoutPressingButtons) {
   EXPECT_EQ(presses_, 0);
 }
 
+TEST_F(DesktopPlatformTest, StickFlicksSwipeOnceUntilTheStickComesBack) {
+  auto stick = [this](Uint8 axis, Sint16 value) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.axis = axis;
+    event.caxis.value = value;
+    push(event);
+  };
+  const Uint8 x = SDL_CONTROLLER_AXIS_LEFTX;
+  const Uint8 y = SDL_CONTROLLER_AXIS_LEFTY;
+  // Up, held and wobbling, is one swipe; right, then back through the
+  // middle to the left, two; a small push nothing; then down. The right
+  // stick does not swipe.
+  for (auto [axis, value] : {std::pair<Uint8, Sint16>{y, -30000},
+                             {y, -20000},
+                             {y, -32000},
+                             {y, 0},
+                             {x, 26000},
+                             {x, 12000},
+                             {x, -5000},
+                             {x, -25000},
+                             {y, 10000},
+                             {y, 30000},
+                             {SDL_CONTROLLER_AXIS_RIGHTX, 32000}}) {
+    stick(axis, value);
+  }
+  ASSERT_TRUE(platform_.pumpEvents(app_));
+  EXPECT_EQ(reader_->swipes, (std::vector<std::string>{"up", "right", "left", "down"}));
+  EXPECT_EQ(presses_, 0);
+}
+
 TEST_F(DesktopPlatformTest, HeldKeysDoNotRepeatAndKeysReachKeyListeners) {
   std::vector<engine::KeyCode> keys;
   auto* listener = engine::EventListenerKeyboard::create();
@@ -214,6 +245,35 @@ TEST_F(DesktopPlatformTest, MouseDragIsATouchInDesignCoordinates) {
   mouse(SDL_MOUSEBUTTONUP, 100, 400);
   ASSERT_TRUE(platform_.pumpEvents(app_));
   EXPECT_EQ(reader_->swipes, std::vector<std::string>{"up"});
+}
+
+TEST_F(DesktopPlatformTest, FingersAreTouchesOfTheirOwn) {
+  auto finger = [this](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    push(event);
+  };
+  // Positions are fractions of the window, y down.
+  finger(SDL_FINGERDOWN, 3, 0.5f, 0.9f);
+  finger(SDL_FINGERMOTION, 3, 0.5f, 0.2f);
+  finger(SDL_FINGERUP, 3, 0.5f, 0.2f);
+  ASSERT_TRUE(platform_.pumpEvents(app_));
+  EXPECT_EQ(reader_->swipes, std::vector<std::string>{"up"});
+  // The second finger comes down
+  // while the first is still held, and each is a touch of its own.
+  finger(SDL_FINGERDOWN, 7, 0.1f, 0.9f);
+  finger(SDL_FINGERMOTION, 7, 0.4f, 0.9f);
+  finger(SDL_FINGERDOWN, 9, 0.9f, 0.1f);
+  finger(SDL_FINGERUP, 7, 0.4f, 0.9f);
+  ASSERT_TRUE(platform_.pumpEvents(app_));
+  EXPECT_EQ(director()->getEventDispatcher().getActiveTouchCount(), 1u);
+  finger(SDL_FINGERMOTION, 9, 0.9f, 0.5f);
+  finger(SDL_FINGERUP, 9, 0.9f, 0.5f);
+  ASSERT_TRUE(platform_.pumpEvents(app_));
+  EXPECT_EQ(director()->getEventDispatcher().getActiveTouchCount(), 0u);
 }
 
 TEST(LetterboxTest, PictureFitsCentredWithItsShape) {

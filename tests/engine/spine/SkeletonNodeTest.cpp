@@ -6,6 +6,7 @@
 
 #include "RigFixture.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/SkeletonNode.h"
 #include "support/EngineTest.h"
@@ -169,6 +170,41 @@ TEST_F(SkeletonNodeTest, DrawsSlotsInOrderTintedAndBlendedPerSlot) {
   // The tip shows "dot" from 0.5 on: one more quad in the first batch.
   EXPECT_EQ(renderer_->batches[0].triangles, 2);
   EXPECT_EQ(renderer_->batches[1].triangles, 4);
+}
+
+TEST_F(SkeletonNodeTest, PagesItDrawsSurviveAPurgeOfUnusedTextures) {
+  engine::TextureCache& cache = director()->getTextureCache();
+  const engine::RefPtr<engine::spine::SkeletonData> keep = data_;
+  SkeletonNode* node = addRig();
+  stepFrames(1);
+  engine::Texture* page = cache.getTextureForKey("spine/rig.png");
+  ASSERT_NE(page, nullptr);
+  // The run scene purges every second; a page on screen must not be read
+  // from disk again the next frame.
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.getTextureForKey("spine/rig.png"), page);
+  stepFrames(1);
+  ASSERT_FALSE(renderer_->batches.empty());
+  EXPECT_EQ(renderer_->batches[0].texture, page);
+  // A hidden effect made after its pages were loaded keeps them as well.
+  node->removeFromParent();
+  stepFrames(1);
+  SkeletonNode* hidden = addRig();
+  hidden->setVisible(false);
+  stepFrames(1);
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.getTextureForKey("spine/rig.png"), page);
+  hidden->setVisible(true);
+  node = hidden;
+  // Dropped from the cache by name, the page still draws for this node.
+  cache.removeTextureForKey("spine/rig.png");
+  stepFrames(1);
+  EXPECT_EQ(renderer_->batches[0].texture, page);
+  EXPECT_EQ(cache.getTextureForKey("spine/rig.png"), nullptr);
+  node->removeFromParent();
+  stepFrames(1);
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.getTextureCount(), 0u);
 }
 
 TEST_F(SkeletonNodeTest, HiddenOrTransparentNodesDrawNothing) {

@@ -12,6 +12,49 @@
 
 namespace {
 
+// The first launch's document, spelt out: the lists, then the record's
+// values, and no blank anywhere.
+const char* const kDefaultDocument =
+    R"({"items":[{"type":1,"level":1},{"type":2,"level":1},{"type":3,"level":1},)"
+    R"({"type":4,"level":1},{"type":5,"level":1}],)"
+    R"("achievements":[{"type":1,"level":1,"current-value":0},)"
+    R"({"type":2,"level":1,"current-value":0},{"type":3,"level":1,"current-value":0},)"
+    R"({"type":4,"level":1,"current-value":0},{"type":5,"level":1,"current-value":0},)"
+    R"({"type":6,"level":1,"current-value":0},{"type":7,"level":1,"current-value":0},)"
+    R"({"type":8,"level":1,"current-value":0},{"type":9,"level":1,"current-value":0},)"
+    R"({"type":10,"level":1,"current-value":0}],)"
+    R"("beasts":[{"id":1,"state":4,"claim":false},{"id":2,"state":1,"claim":false},)"
+    R"({"id":3,"state":1,"claim":false},{"id":4,"state":1,"claim":false},)"
+    R"({"id":5,"state":1,"claim":false},{"id":6,"state":4,"claim":false},)"
+    R"({"id":7,"state":1,"claim":false},{"id":8,"state":1,"claim":false},)"
+    R"({"id":9,"state":1,"claim":false},{"id":10,"state":1,"claim":false},)"
+    R"({"id":11,"state":4,"claim":false},{"id":12,"state":1,"claim":false},)"
+    R"({"id":13,"state":1,"claim":false},{"id":14,"state":1,"claim":false},)"
+    R"({"id":15,"state":1,"claim":false}],)"
+    R"("high-score":0,"soul":0,"version":1,"skip-tutorial":false,"music":true,"effect":true})";
+
+// The same progress after a save with 10 souls, as the compact writer puts
+// it: members in key order, one line ended by a line feed.
+const char* const kSavedDocument =
+    R"({"achievements":[{"current-value":0,"level":1,"type":1},)"
+    R"({"current-value":0,"level":1,"type":2},{"current-value":0,"level":1,"type":3},)"
+    R"({"current-value":0,"level":1,"type":4},{"current-value":0,"level":1,"type":5},)"
+    R"({"current-value":0,"level":1,"type":6},{"current-value":0,"level":1,"type":7},)"
+    R"({"current-value":0,"level":1,"type":8},{"current-value":0,"level":1,"type":9},)"
+    R"({"current-value":0,"level":1,"type":10}],)"
+    R"("beasts":[{"claim":false,"id":1,"state":4},{"claim":false,"id":2,"state":1},)"
+    R"({"claim":false,"id":3,"state":1},{"claim":false,"id":4,"state":1},)"
+    R"({"claim":false,"id":5,"state":1},{"claim":false,"id":6,"state":4},)"
+    R"({"claim":false,"id":7,"state":1},{"claim":false,"id":8,"state":1},)"
+    R"({"claim":false,"id":9,"state":1},{"claim":false,"id":10,"state":1},)"
+    R"({"claim":false,"id":11,"state":4},{"claim":false,"id":12,"state":1},)"
+    R"({"claim":false,"id":13,"state":1},{"claim":false,"id":14,"state":1},)"
+    R"({"claim":false,"id":15,"state":1}],"effect":true,"high-score":0,)"
+    R"("items":[{"level":1,"type":1},{"level":1,"type":2},{"level":1,"type":3},)"
+    R"({"level":1,"type":4},{"level":1,"type":5}],)"
+    R"("music":true,"skip-tutorial":false,"soul":10,"version":1})"
+    "\n";
+
 class PlayerSaveTest : public EngineTest {
  protected:
   void TearDown() override {
@@ -67,12 +110,8 @@ TEST_F(PlayerSaveTest, FirstLaunchStoresTheDefaultDocument) {
   ASSERT_FALSE(store().hasKey(DataModel::kUserKey));
   load();
   const std::string text = storedText();
+  EXPECT_EQ(text, kDefaultDocument);
   EXPECT_EQ(text, DataModel::getDefaultUserDocument());
-  EXPECT_EQ(text.find_first_of(" \n\t"), std::string::npos) << "compact";
-  EXPECT_EQ(text.rfind("{\"items\":[{\"type\":1,\"level\":1},{\"type\":2,\"level\":1},", 0), 0u);
-  EXPECT_NE(text.find("],\"high-score\":0,\"soul\":0,\"version\":1,\"skip-tutorial\":false,"
-                      "\"music\":true,\"effect\":true}"),
-            std::string::npos);
   EXPECT_EQ(store().getStringForKey(DataModel::kUserKey).find("items"), std::string::npos)
       << "stored scrambled";
 
@@ -165,7 +204,7 @@ TEST_F(PlayerSaveTest, SavingRewritesTheCatalogueAndKeepsEverythingElse) {
   load();
   model_->saveDatas();
   const std::string text = storedText();
-  EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
+  EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line";
   const Json::Value root = storedDocument();
   EXPECT_EQ(root["cloud"]["token"].asString(), "abc");
   ASSERT_EQ(root["items"].size(), 7u);
@@ -185,8 +224,7 @@ TEST_F(PlayerSaveTest, ASaveOfTheDefaultDocumentHoldsTheCatalogueCounts) {
   load();
   model_->getUser()->setSoulTotal(10);
   model_->saveDatas();
-  const std::string text = storedText();
-  EXPECT_EQ(text.find_first_of(" \n\t"), std::string::npos);
+  EXPECT_EQ(storedText(), kSavedDocument);
   const Json::Value root = storedDocument();
   EXPECT_EQ(root["items"].size(), 5u);
   EXPECT_EQ(root["achievements"].size(), 10u);

@@ -102,4 +102,12 @@ TEST(ProgramTest, PrintSaveShowsTheProgressOfAFreshLaunch) {
   const Outcome broken = runProgram("--print-save" + where);
   EXPECT_EQ(broken.status, 1);
   EXPECT_NE(broken.output.find("cannot be read"), std::string::npos) << broken.output;
+
+  // A damaged store file is reported and left exactly where and as it is.
+  save.write("kova/store.json", "{\"user\":");
+  const Outcome damaged = runProgram("--print-save" + where);
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_NE(damaged.output.find("cannot be read"), std::string::npos) << damaged.output;
+  EXPECT_EQ(save.read("kova/store.json"), "{\"user\":");
+  EXPECT_FALSE(save.exists("kova/store.json.unreadable"));
 }

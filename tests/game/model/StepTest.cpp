@@ -139,6 +139,63 @@ TEST_F(StepTest, TheShieldIsSpentOnTheFirstObstacleOnly) {
   EXPECT_EQ(model_->getGameState(), GameState::Stopped);
 }
 
+TEST_F(StepTest, AnInvulnerableBeastDestroysWhatItTouches) {
+  const struct {
+    const char* id;
+    bool smashed;
+  } cases[] = {{FixtureId::kTotem, true}, {FixtureId::kRock, false}};
+  for (const auto& c : cases) {
+    model_->getPlayerModel()->allowImpactWithImpediment(false);
+    const int before = achievement(AchievementType::Obstacles);
+    auto* obstacle = static_cast<Impediment*>(placeOnly(c.id, 300.0f, 120.0f));
+    clearEvents();
+    stepModel(1);
+    EXPECT_TRUE(obstacle->getIsDestroyed()) << c.id;
+    EXPECT_EQ(fired(EventCode::ImpedimentDestroyed), c.smashed) << c.id;
+    EXPECT_EQ(achievement(AchievementType::Obstacles), before + (c.smashed ? 1 : 0)) << c.id;
+    // Even a hit that counts for nothing can no longer kill.
+    model_->getPlayerModel()->allowImpactWithImpediment(true);
+    stepModel(1);
+    EXPECT_EQ(model_->getGameState(), GameState::Running) << c.id;
+  }
+}
+
+TEST_F(StepTest, AGateAnnouncesTheMapTypeLeftBehind) {
+  // A minute of play expires the map change clock; the run's own 3000 m
+  // milestone opens every map to the rolls.
+  placeOnly(FixtureId::kSoul, 900000.0f, 0.0f);
+  model_->step(60.0f);
+  model_->changeMilestone(3000);
+  bool announced = false;
+  bool silent = false;
+  for (int roll = 0; roll < 60 && !(announced && silent); ++roll) {
+    model_->changeMap();
+    const int prev = model_->getPrevMapType();
+    const bool left = prev != model_->getCurrentMapType() && prev != model_->getNextMapType();
+    // A plain region with the clock expired: the next region opens the gate.
+    model_->setCurrentRegion(model_->findRegions(RegionType::Plain)->at(0));
+    model_->setLastMapBlock(static_cast<MapBlock*>(placeOnly(FixtureId::kFloor, 900.0f, 0.0f)));
+    clearEvents();
+    stepModel(1);
+    const std::vector<int> expected =
+        left ? std::vector<int>{EventCode::MapGateAdded, EventCode::MapTypeLeft,
+                                EventCode::MapObjectsAdded}
+             : std::vector<int>{EventCode::MapGateAdded, EventCode::MapObjectsAdded};
+    ASSERT_EQ(
+        codesAmong({EventCode::MapGateAdded, EventCode::MapTypeLeft, EventCode::MapObjectsAdded}),
+        expected);
+    for (const FiredEvent& event : events_) {
+      if (event.code == EventCode::MapTypeLeft) {
+        EXPECT_EQ(event.value, prev);
+      }
+    }
+    announced = announced || left;
+    silent = silent || !left;
+  }
+  EXPECT_TRUE(announced);
+  EXPECT_TRUE(silent);
+}
+
 TEST_F(StepTest, PassedObjectsAreRemovedWithTheirEvent) {
   placeOnly(FixtureId::kSoul, -95.0f, 600.0f);
   place(FixtureId::kFloor, -999.0f, 0.0f);

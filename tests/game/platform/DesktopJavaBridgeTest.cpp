@@ -77,6 +77,27 @@ TEST_F(DesktopJavaBridgeTest, TheBannerIsAFlag) {
   EXPECT_FALSE(AdmobHelper::isAdShowing);
 }
 
+TEST_F(DesktopJavaBridgeTest, ALookUpOfAnUndeclaredMethodFindsNothing) {
+  DesktopJavaBridge* bridge = install(ServiceMode::Available);
+  const struct {
+    const char* className;
+    const char* method;
+    const char* signature;
+  } cases[] = {
+      {AdmobHelper::kClassName, "showAd", "(Z)V"},
+      {GameServiceHelper::kClassName, "showAd", "()V"},
+      {"org/kovarunning/game/Other", "showAd", "()V"},
+      {AdmobHelper::kClassName, "showBanner", "()V"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(bridge->callStaticVoidMethod(c.className, c.method, c.signature, {}))
+        << c.className << " " << c.method << " " << c.signature;
+  }
+  EXPECT_FALSE(bridge->isBannerShown());
+  EXPECT_TRUE(bridge->callStaticVoidMethod(AdmobHelper::kClassName, "showAd", "()V", {}));
+  EXPECT_TRUE(bridge->isBannerShown());
+}
+
 TEST_F(DesktopJavaBridgeTest, AFailingServiceAnswersEveryRequestWithAFailure) {
   install(ServiceMode::Failing);
   AdmobHelper::preloadInterstitialAd();
