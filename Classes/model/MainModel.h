@@ -121,7 +121,8 @@ class MainModel : public Model {
   void changeGameState(int state);
   void revival();
   void giveup();
-  // A swipe during the tutorial; true when it is the awaited one.
+  // A swipe during the tutorial; true when it is the one the prompt that
+  // holds the game shows.
   bool processTutorial(int type);
   void changePlayerType(int type);
   void setStateMusic();

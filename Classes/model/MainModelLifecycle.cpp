@@ -161,11 +161,11 @@ bool MainModel::processTutorial(int type) {
   if (gameState_ != GameState::Paused) {
     return false;
   }
-  const bool awaited =
-      (type == PlayerType::Wings && (tutorialCount_ == 1 || tutorialCount_ == 4)) ||
-      (type == PlayerType::Tiny && tutorialCount_ == 2) ||
-      (type == PlayerType::Power && tutorialCount_ == 3);
-  if (!awaited) {
+  // The awaited swipe is the one the prompt shows. In a tutorial laid out
+  // as meant (three obstacles, then terrain) that is wings, tiny, power and
+  // wings again; a prompt raised out of that order still shows a form, and a
+  // player who swipes as shown must not be held on it for ever.
+  if (tutorialCount_ < 1 || type != tutorialForm_) {
     return false;
   }
   resume();

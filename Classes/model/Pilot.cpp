@@ -9,6 +9,9 @@
 namespace {
 
 const float kClear = std::numeric_limits<float>::max();
+// Frame times add up in float: thirty ticks of 0.01 s fall just short of
+// 0.3 s, which would cost a whole frame of reaction.
+const float kTimeSlack = 1e-4f;
 
 bool overlaps(float minA, float maxA, float minB, float maxB) {
   return maxA >= minB && maxB >= minA;
@@ -66,8 +69,7 @@ void Pilot::step(float dt) {
       promptForm_ = 0;
       return;
     }
-    waited_ += dt;
-    if (waited_ >= reactionSeconds_) {
+    if (hasReacted(dt)) {
       const int form = promptForm_;
       promptForm_ = 0;
       swipe(form);
@@ -91,11 +93,15 @@ void Pilot::step(float dt) {
     changeWanted_ = true;
     waited_ = 0.0f;
   }
-  waited_ += dt;
-  if (waited_ >= reactionSeconds_) {
+  if (hasReacted(dt)) {
     changeWanted_ = false;
     swipe(wanted);
   }
+}
+
+bool Pilot::hasReacted(float dt) {
+  waited_ += dt;
+  return waited_ + kTimeSlack >= reactionSeconds_;
 }
 
 int Pilot::chooseForm() const {

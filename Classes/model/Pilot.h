@@ -49,6 +49,8 @@ class Pilot : public engine::RefCounted {
   // a very large number when none lies within `lookAhead`.
   float clearDistance(int form, float lookAhead) const;
   bool isFatal(const GameObject* object, int form) const;
+  // Counts `dt` towards the reaction; true once the reaction time is up.
+  bool hasReacted(float dt);
   void swipe(int form);
 
   engine::RefPtr<MainModel> model_;

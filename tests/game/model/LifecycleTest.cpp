@@ -241,6 +241,28 @@ TEST_F(LifecycleTest, TheTutorialAcceptsOnlyTheAwaitedSwipe) {
   EXPECT_EQ(model_->getTutorialCount(), 3);
 }
 
+TEST_F(LifecycleTest, APromptOutOfTheUsualOrderAwaitsTheFormItShows) {
+  startRun(false);
+  model_->getMapObjectList()->clear();
+  model_->setLastMapBlock(nullptr);
+  // Five obstacles and no terrain: the fourth and fifth prompts keep the
+  // last form taught.
+  const int shown[] = {PlayerType::Wings, PlayerType::Tiny, PlayerType::Power, PlayerType::Power,
+                       PlayerType::Power};
+  for (int form : shown) {
+    clearEvents();
+    place(FixtureId::kRock, 800.0f, 2000.0f);
+    stepModel(1);
+    ASSERT_EQ(model_->getGameState(), GameState::Paused);
+    ASSERT_EQ(events_.back().code, EventCode::TutorialPrompt);
+    EXPECT_EQ(events_.back().value, form);
+    EXPECT_FALSE(
+        model_->processTutorial(form == PlayerType::Tiny ? PlayerType::Wings : PlayerType::Tiny));
+    EXPECT_TRUE(model_->processTutorial(form)) << model_->getTutorialCount();
+    EXPECT_EQ(model_->getGameState(), GameState::Running);
+  }
+}
+
 TEST_F(LifecycleTest, ATutorialSwipeCannotRestartARunThatDied) {
   startRun(false);
   placeOnly(FixtureId::kRock, 800.0f, 2000.0f);

@@ -30,9 +30,9 @@ class ScenarioTest : public RunModelTest {
     controller_.reset();
     RunModelTest::TearDown();
   }
-  void addPilot() {
+  void addPilot(float reactionSeconds = Pilot::kDefaultReactionSeconds) {
     Controller* controller = controller_.get();
-    pilot_ = Pilot::create(model_, Pilot::kDefaultReactionSeconds, [controller](int32_t code) {
+    pilot_ = Pilot::create(model_, reactionSeconds, [controller](int32_t code) {
       controller->processEvent(GameEvent::create(code));
     });
     pilot_->attach();
@@ -136,6 +136,31 @@ TEST_F(ScenarioTest, ThePilotChoosesTheFormThatPassesWhatComes) {
   EXPECT_EQ(model_->getPlayer()->getType(), PlayerType::Tiny);
   stepFrames(10);
   EXPECT_EQ(model_->getPlayer()->getType(), PlayerType::Wings);
+}
+
+// Changing its mind about which form to take does not give the pilot more
+// time: it swipes one reaction time after it first saw that the form must
+// change, or it dies in the form it has.
+TEST_F(ScenarioTest, ThePilotsReactionRunsFromTheFirstChangeItWants) {
+  addPilot(0.3f);
+  startRun(true);
+  model_->changePlayerType(PlayerType::Wings);
+  // A high vine, 40 frames ahead, kills only the wings form: power is wanted.
+  placeOnly(FixtureId::kVine, 627.0f, 300.0f);
+  // A low vine comes into view some 15 frames later and leaves tiny the
+  // only form that passes both.
+  place(FixtureId::kVine, 1000.0f, 251.0f);
+  EXPECT_EQ(pilot_->chooseForm(), PlayerType::Power);
+  stepFrames(20);
+  EXPECT_EQ(pilot_->chooseForm(), PlayerType::Tiny);
+  // It first wanted a change in the first frame; the thirtieth is 0.3 s on.
+  stepFrames(9);
+  EXPECT_EQ(model_->getPlayer()->getType(), PlayerType::Wings);
+  stepFrames(1);
+  EXPECT_EQ(model_->getPlayer()->getType(), PlayerType::Tiny);
+  stepFrames(150);
+  EXPECT_FALSE(fired(EventCode::PlayerDied));
+  EXPECT_EQ(model_->getGameState(), GameState::Running);
 }
 
 TEST_F(ScenarioTest, SwipesChangeTheFormOnlyWhileTheFormMayChange) {
