@@ -153,6 +153,13 @@ MapRegion* MainModel::generateRegion() {
                   currentMapType_);
       missingRegionLogged_ = true;
     }
+    if (mapChangeDone_) {
+      // Only an entrance restarts the map change clock, and none may come
+      // from this map: start it here, so that the next roll brings another.
+      changeMapTimer_ = 0.0f;
+      generateChangeMapTime();
+      mapChangeDone_ = false;
+    }
     return nullptr;
   }
   return regions->at(static_cast<size_t>(regionIndexForDraw(regions->count(), u)));

@@ -194,15 +194,33 @@ TEST_F(GenerationTest, ADrawnMapTypeMissingFromTheContentKeepsTheRunGoing) {
   startRun();
   placeOnly(FixtureId::kSoul, 5000.0f, 0.0f);
   stepModel(1);
+  // Rolls at 3000 m until neither the map now current nor the one announced
+  // exists, so that the next roll in play enters a missing map too.
   model_->changeMilestone(3000);
   LogCapture log;
-  for (int i = 0; i < 40 && model_->getCurrentMapType() == MapType::Jungle; ++i) {
+  for (int i = 0; i < 100 && (model_->getCurrentMapType() == MapType::Jungle ||
+                              model_->getNextMapType() == MapType::Jungle);
+       ++i) {
     model_->changeMap();
   }
   ASSERT_NE(model_->getCurrentMapType(), MapType::Jungle);
+  ASSERT_NE(model_->getNextMapType(), MapType::Jungle);
   EXPECT_EQ(model_->getCurrentMap(), nullptr);
   EXPECT_TRUE(log.contains("no map of type"));
   stepModel(500);
+  EXPECT_EQ(model_->getGameState(), GameState::Running);
+
+  // The world waits for a map, and a later roll brings one that exists.
+  model_->setLastMapBlock(static_cast<MapBlock*>(place(FixtureId::kFloor, 900.0f, 0.0f)));
+  clearEvents();
+  bool appended = false;
+  for (int frame = 0; frame < 30000 && !appended; ++frame) {
+    model_->step(kTick);
+    appended = fired(EventCode::MapObjectsAdded);
+  }
+  ASSERT_TRUE(appended);
+  EXPECT_EQ(model_->getCurrentMapType(), MapType::Jungle);
+  EXPECT_EQ(model_->getCurrentRegion()->getType(), RegionType::Entrance);
   EXPECT_EQ(model_->getGameState(), GameState::Running);
 }
 
