@@ -246,19 +246,19 @@ void DesktopPlatform::handleWindowEvent(const SDL_Event& event, Application& app
 }
 
 bool DesktopPlatform::handleFullscreenKey(const SDL_Event& event) {
-  if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) {
     return false;
   }
   const SDL_Keycode key = event.key.keysym.sym;
   const bool altEnter = key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0;
-  if (key != SDLK_F11 && !altEnter) {
-    return false;
-  }
-  if (window_ != nullptr &&
+  if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && (key == SDLK_F11 || altEnter) &&
+      window_ != nullptr &&
       SDL_SetWindowFullscreen(window_, fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
     fullscreen_ = !fullscreen_;
   }
-  return true;
+  // F11 is the program's key too; the Enter of Alt+Enter, pressed or
+  // released, must not reach it as a confirmation.
+  return altEnter;
 }
 
 }  // namespace engine

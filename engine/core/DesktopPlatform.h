@@ -64,7 +64,8 @@ class DesktopPlatform {
   // False when the event asks to quit.
   bool handleEvent(const SDL_Event& event, Application& application);
   void handleWindowEvent(const SDL_Event& event, Application& application);
-  // F11 and Alt+Enter; true when the event was one of them.
+  // F11 and Alt+Enter toggle fullscreen; true when the event is the
+  // platform's alone (the Enter of Alt+Enter).
   bool handleFullscreenKey(const SDL_Event& event);
   // Sleeps while the frame loop is stopped; false when the program should quit.
   bool waitWhileStopped(Application& application);

@@ -108,7 +108,7 @@ std::vector<RefPtr<T>> EventDispatcher::deliverable(const std::vector<RefPtr<T>>
       ranked.emplace_back(found->second, listener);
     }
   }
-  // Front-most first; among listeners of one node, the latest first.
+  // Front-most first; listeners of one node in the order they were added.
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<RefPtr<T>> result;

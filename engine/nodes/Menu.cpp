@@ -5,6 +5,21 @@
 
 namespace engine {
 
+namespace {
+
+// Whether the node and every parent above it are shown: a button hidden
+// while a finger rests on it must not fire when the finger lifts.
+bool isShownInTree(const Node* node) {
+  for (; node != nullptr; node = node->getParent()) {
+    if (!node->isVisible()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool Menu::setUp(const std::vector<MenuItem*>& items) {
   if (!Layer::setUp()) {
     return false;
@@ -48,7 +63,7 @@ void Menu::onTouchEnded(Touch* touch) {
   RefPtr<MenuItem> item = selectedItem_;
   select(nullptr);
   if (item && enabled_ && item->isEnabled() && item->getParent() == this &&
-      item->containsWorldPoint(touch->getLocation())) {
+      isShownInTree(item.get()) && item->containsWorldPoint(touch->getLocation())) {
     RefPtr<Menu> keep(this);
     item->activate();
   }

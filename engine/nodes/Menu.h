@@ -9,7 +9,8 @@
 namespace engine {
 
 // Hands the touches that land on its items to them: the item under the
-// finger is shown selected, and lifting the finger on it activates it.
+// finger is shown selected, and lifting the finger on it activates it,
+// unless it was disabled or hidden meanwhile.
 // Touches that miss every item pass on to the nodes behind. Synthetic
 // touches (key swipes) never press an item. Like a layer it covers the
 // visible size with its origin at the lower left, so items are placed in

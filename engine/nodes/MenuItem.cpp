@@ -41,7 +41,13 @@ void MenuItem::setEnabled(bool enabled) {
 }
 
 bool MenuItem::containsWorldPoint(const PointF& worldPoint) const {
-  const PointF local = convertToNodeSpace(worldPoint);
+  // An item shrunk to nothing (a scale of 0, say while it pops in) covers no
+  // point; its transform cannot be undone to look.
+  const AffineTransform toWorld = getNodeToWorldTransform();
+  if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0.0f) {
+    return false;
+  }
+  const PointF local = toWorld.inverted().apply(worldPoint);
   const SizeF& size = getContentSize();
   return RectF(0.0f, 0.0f, size.width, size.height).containsPoint(local);
 }

@@ -43,7 +43,7 @@ bool Slider::setUp(Sprite* track, Sprite* progress, Sprite* thumb) {
 }
 
 void Slider::setValue(float value) {
-  value_ = std::clamp(value, minimumAllowedValue_, maximumAllowedValue_);
+  value_ = std::clamp(value, getMinimumAllowedValue(), getMaximumAllowedValue());
   layout();
   if (callback_) {
     RefPtr<Slider> keep(this);
@@ -76,10 +76,16 @@ void Slider::setMaximumAllowedValue(float value) {
   clampLimits();
 }
 
+float Slider::getMinimumAllowedValue() const {
+  return std::clamp(minimumAllowedValue_, minimumValue_, maximumValue_);
+}
+
+float Slider::getMaximumAllowedValue() const {
+  return std::clamp(maximumAllowedValue_, minimumValue_, maximumValue_);
+}
+
 void Slider::clampLimits() {
-  minimumAllowedValue_ = std::clamp(minimumAllowedValue_, minimumValue_, maximumValue_);
-  maximumAllowedValue_ = std::clamp(maximumAllowedValue_, minimumValue_, maximumValue_);
-  value_ = std::clamp(value_, minimumAllowedValue_, maximumAllowedValue_);
+  value_ = std::clamp(value_, getMinimumAllowedValue(), getMaximumAllowedValue());
   layout();
 }
 

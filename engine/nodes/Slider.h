@@ -32,10 +32,12 @@ class Slider : public Node {
   void setValue(float value);
   float getMinimumValue() const { return minimumValue_; }
   float getMaximumValue() const { return maximumValue_; }
-  float getMinimumAllowedValue() const { return minimumAllowedValue_; }
-  float getMaximumAllowedValue() const { return maximumAllowedValue_; }
+  // The allowed values as they act: what was asked, within the range.
+  float getMinimumAllowedValue() const;
+  float getMaximumAllowedValue() const;
   // The four limits keep each other in order and the value inside them;
-  // they do not call the callback.
+  // they do not call the callback. Allowed values asked outside the range
+  // are kept as asked, so the limits may be set in any order.
   void setMinimumValue(float value);
   void setMaximumValue(float value);
   void setMinimumAllowedValue(float value);
@@ -64,6 +66,7 @@ class Slider : public Node {
   float value_ = 0.0f;
   float minimumValue_ = 0.0f;
   float maximumValue_ = 1.0f;
+  // As asked; see getMinimumAllowedValue.
   float minimumAllowedValue_ = 0.0f;
   float maximumAllowedValue_ = 1.0f;
   bool enabled_ = true;

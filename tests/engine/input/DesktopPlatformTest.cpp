@@ -224,6 +224,27 @@ TEST_F(DesktopPlatformTest, HeldKeysDoNotRepeatAndKeysReachKeyListeners) {
                                                 engine::KeyCode::Pause}));
 }
 
+TEST_F(DesktopPlatformTest, FullscreenKeysReachTheProgramOnlyAsF11) {
+  std::vector<std::string> heard;
+  auto* listener = engine::EventListenerKeyboard::create();
+  listener->onKeyPressed = [&heard](engine::KeyCode key) {
+    heard.push_back("press " + std::to_string(static_cast<int>(key)));
+  };
+  listener->onKeyReleased = [&heard](engine::KeyCode key) {
+    heard.push_back("release " + std::to_string(static_cast<int>(key)));
+  };
+  director()->getEventDispatcher().addEventListenerWithSceneGraphPriority(
+      listener, director()->getRunningScene());
+  pushKey(SDLK_RETURN, SDL_KEYDOWN, KMOD_LALT);
+  pushKey(SDLK_RETURN, SDL_KEYUP, KMOD_LALT);
+  pushKey(SDLK_F11);
+  pushKey(SDLK_F11, SDL_KEYUP);
+  ASSERT_TRUE(platform_.pumpEvents(app_));
+  const std::string f11 = std::to_string(static_cast<int>(engine::KeyCode::F11));
+  EXPECT_EQ(heard, (std::vector<std::string>{"press " + f11, "release " + f11}));
+  EXPECT_FALSE(platform_.isFullscreen()) << "no window to make fullscreen";
+}
+
 TEST_F(DesktopPlatformTest, MouseDragIsATouchInDesignCoordinates) {
   // No window: mouse positions are frame pixels, y down. The test screen
   // is 1366 x 768, one pixel per design unit.

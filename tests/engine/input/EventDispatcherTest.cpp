@@ -80,11 +80,13 @@ TEST_F(EventDispatcherTest, OrderFollowsDrawingOrderThroughTheTree) {
   for (auto [node, name] : {std::pair<Node*, const char*>{below, "below"},
                             {parent, "parent"},
                             {above, "above"},
-                            {later, "later"}}) {
+                            {later, "later"},
+                            {later, "later again"}}) {
     listen(node, name, false);
   }
   dispatcher().dispatchTouchBegan(0, PointF());
-  EXPECT_EQ(log_, (Log{"later began", "above began", "parent began", "below began"}));
+  EXPECT_EQ(log_, (Log{"later began", "later again began", "above began", "parent began",
+                       "below began"}));
   EXPECT_EQ(dispatcher().getActiveTouchCount(), 0u);
 }
 

@@ -131,6 +131,35 @@ TEST_F(MenuTest, HiddenItemsMenusAndSyntheticTouchesPressNothing) {
   EXPECT_EQ(senders_.size(), 1u);
 }
 
+TEST_F(MenuTest, ButtonHiddenWhilePressedDoesNotFire) {
+  // Another finger or a callback may hide the button, or the layer that
+  // holds its menu, while it is held.
+  for (Node* hidden : {static_cast<Node*>(button_), static_cast<Node*>(menu_)}) {
+    press(kOnButton);
+    hidden->setVisible(false);
+    release(kOnButton);
+    hidden->setVisible(true);
+    EXPECT_EQ(shownPicture(), normal_);
+  }
+  EXPECT_TRUE(senders_.empty());
+}
+
+TEST_F(MenuTest, ButtonShrunkToNothingCoversNoPoint) {
+  // A scale of 0 has no inverse; the point must not be taken as local.
+  button_->setScale(0.0f);
+  press(PointF(10.0f, 10.0f));
+  EXPECT_EQ(dispatcher().getActiveTouchCount(), 0u);
+  release(PointF(10.0f, 10.0f));
+  EXPECT_TRUE(senders_.empty());
+}
+
+TEST_F(MenuTest, MirroredButtonIsPressedWhereItIsDrawn) {
+  button_->setScaleX(-1.0f);
+  press(PointF(160.0f, 90.0f));
+  release(PointF(160.0f, 90.0f));
+  EXPECT_EQ(senders_.size(), 1u);
+}
+
 TEST_F(MenuTest, MissingPicturesFallBackToTheNormalOne) {
   Node* normal = picture();
   MenuItemImage* plain = MenuItemImage::create(normal, nullptr, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/nodes/Slider.h"
@@ -55,6 +56,33 @@ TEST_F(SliderTest, LimitsKeepTheValueInside) {
   EXPECT_FLOAT_EQ(slider_->getValue(), 4.0f);
   slider_->setMaximumAllowedValue(20.0f);
   EXPECT_FLOAT_EQ(slider_->getMaximumAllowedValue(), 10.0f);
+}
+
+TEST_F(SliderTest, LimitsMayBeSetInAnyOrder) {
+  // The list indicator's limits, range first or allowed values first.
+  const std::vector<std::vector<std::pair<void (Slider::*)(float), float>>> orders = {
+      {{&Slider::setMinimumValue, -38.0f},
+       {&Slider::setMaximumValue, 138.0f},
+       {&Slider::setMinimumAllowedValue, 0.0f},
+       {&Slider::setMaximumAllowedValue, 100.0f}},
+      {{&Slider::setMinimumAllowedValue, 0.0f},
+       {&Slider::setMaximumAllowedValue, 100.0f},
+       {&Slider::setMinimumValue, -38.0f},
+       {&Slider::setMaximumValue, 138.0f}},
+  };
+  for (size_t i = 0; i < orders.size(); ++i) {
+    Slider* slider = Slider::create(spriteOf(solidImage(176, 10, engine::ColorRGBA(0, 0, 0, 255))),
+                                    spriteOf(solidImage(176, 10, engine::ColorRGBA(0, 0, 0, 255))),
+                                    spriteOf(solidImage(20, 20, engine::ColorRGBA(0, 0, 0, 255))));
+    for (const auto& [set, value] : orders[i]) {
+      (slider->*set)(value);
+    }
+    EXPECT_FLOAT_EQ(slider->getMinimumAllowedValue(), 0.0f) << "order " << i;
+    EXPECT_FLOAT_EQ(slider->getMaximumAllowedValue(), 100.0f) << "order " << i;
+    slider->setValue(100.0f);
+    EXPECT_FLOAT_EQ(slider->getValue(), 100.0f) << "order " << i;
+    EXPECT_FLOAT_EQ(slider->getThumb()->getPositionX(), 138.0f) << "order " << i;
+  }
 }
 
 TEST_F(SliderTest, FingerSetsTheValueAlongTheTrackAtAnyRotation) {
