@@ -3,10 +3,15 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/Image.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -110,4 +115,29 @@ TEST(ProgramTest, PrintSaveShowsTheProgressOfAFreshLaunch) {
   EXPECT_NE(damaged.output.find("cannot be read"), std::string::npos) << damaged.output;
   EXPECT_EQ(save.read("kova/store.json"), "{\"user\":");
   EXPECT_FALSE(save.exists("kova/store.json.unreadable"));
+}
+
+TEST(ProgramTest, ScreenshotWritesTheSplashAsDrawn) {
+  TempDir save;
+  const std::string common = " --headless --frames 100 --window 1024x768 --save-dir '" +
+                             save.path() + "' --resources '" KOVA_RESOURCES_DIR "'";
+  const std::string path = save.path() + "/splash.png";
+  const Outcome run = runProgram("--screenshot '" + path + "'" + common);
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::string bytes;
+  ASSERT_TRUE(engine::FileUtils::readFile(path, bytes));
+  engine::Image image;
+  ASSERT_TRUE(engine::decodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), path, image));
+  EXPECT_EQ(image.width, 1024);
+  EXPECT_EQ(image.height, 768);
+  // The generated splash, not a cleared screen: the picture holds many colours.
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i + 3 < image.pixels.size(); i += 4 * 97) {
+    colours.insert(image.pixels[i] << 16 | image.pixels[i + 1] << 8 | image.pixels[i + 2]);
+  }
+  EXPECT_GT(colours.size(), 50u);
+
+  const Outcome refused = runProgram("--screenshot /no/such/folder/shot.png" + common);
+  EXPECT_NE(refused.status, 0) << refused.output;
+  EXPECT_NE(refused.output.find("/no/such/folder/shot.png"), std::string::npos) << refused.output;
 }
