@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -68,20 +69,20 @@ std::string GameLauncher::saveDirectory() const {
 
 int GameLauncher::printSave() const {
   const std::string directory = saveDirectory();
-  // The store file is read directly: opening the store sets an unreadable
-  // file aside, and printing must leave the save folder as it is.
-  std::string text;
-  Json::Value values;
-  if (engine::FileUtils::readFile(directory + "/" + engine::KeyValueStore::kFileName, text) &&
-      !engine::JsonField::parseObject(text, values)) {
+  // Read without opening the store: opening it sets an unreadable file
+  // aside, and printing must leave the save folder as it is.
+  std::map<std::string, std::string> values;
+  const auto read =
+      engine::KeyValueStore::readValues(directory + "/" + engine::KeyValueStore::kFileName, values);
+  if (read == engine::KeyValueStore::ReadResult::Unreadable) {
     return refuseSave(true, directory);
   }
-  const Json::Value* stored = engine::JsonField::find(values, DataModel::kUserKey);
-  if (stored == nullptr || (stored->isString() && stored->asString().empty())) {
+  const auto stored = values.find(DataModel::kUserKey);
+  if (stored == values.end() || stored->second.empty()) {
     return refuseSave(false, directory);
   }
   Json::Value document;
-  if (!stored->isString() || !DataModel::parseUserDocument(stored->asString(), document)) {
+  if (!DataModel::parseUserDocument(stored->second, document)) {
     return refuseSave(true, directory);
   }
   std::printf("%s\n", engine::JsonField::writeIndented(document).c_str());

@@ -3,9 +3,9 @@
 #include <json/json.h>
 
 #include <cstdio>
-#include <memory>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/JsonField.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -25,33 +25,39 @@ bool KeyValueStore::setStringForKey(const std::string& key, const std::string& v
   return save();
 }
 
-void KeyValueStore::load() {
-  file_.removeStaleTemporary();
+KeyValueStore::ReadResult KeyValueStore::readValues(const std::string& path,
+                                                    std::map<std::string, std::string>& values) {
   std::string text;
-  if (!FileUtils::readFile(file_.getPath(), text)) {
-    return;
+  if (!FileUtils::readFile(path, text)) {
+    return ReadResult::Missing;
   }
   Json::Value root;
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  std::string errors;
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
-    std::string aside = file_.getPath() + ".unreadable";
-    for (int n = 1; FileUtils::readFile(aside, text); ++n) {
-      aside = file_.getPath() + ".unreadable." + std::to_string(n);
-    }
-    std::rename(file_.getPath().c_str(), aside.c_str());
-    log("KeyValueStore: \"%s\" is unreadable, kept as \"%s\"", file_.getPath().c_str(),
-        aside.c_str());
-    return;
+  if (!JsonField::parseObject(text, root)) {
+    return ReadResult::Unreadable;
   }
   for (const std::string& key : root.getMemberNames()) {
     if (root[key].isString()) {
-      values_[key] = root[key].asString();
+      values[key] = root[key].asString();
     } else {
       log("KeyValueStore: ignoring non-text value under \"%s\"", key.c_str());
     }
   }
+  return ReadResult::Read;
+}
+
+void KeyValueStore::load() {
+  file_.removeStaleTemporary();
+  if (readValues(file_.getPath(), values_) != ReadResult::Unreadable) {
+    return;
+  }
+  std::string aside = file_.getPath() + ".unreadable";
+  std::string text;
+  for (int n = 1; FileUtils::readFile(aside, text); ++n) {
+    aside = file_.getPath() + ".unreadable." + std::to_string(n);
+  }
+  std::rename(file_.getPath().c_str(), aside.c_str());
+  log("KeyValueStore: \"%s\" is unreadable, kept as \"%s\"", file_.getPath().c_str(),
+      aside.c_str());
 }
 
 bool KeyValueStore::save() {
@@ -59,9 +65,7 @@ bool KeyValueStore::save() {
   for (const auto& entry : values_) {
     root[entry.first] = entry.second;
   }
-  Json::StreamWriterBuilder builder;
-  builder["indentation"] = "";
-  if (!file_.write(Json::writeString(builder, root))) {
+  if (!file_.write(JsonField::writeCompact(root))) {
     log("KeyValueStore: could not save \"%s\"", file_.getPath().c_str());
     return false;
   }

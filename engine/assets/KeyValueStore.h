@@ -14,6 +14,11 @@ class KeyValueStore {
  public:
   static constexpr const char* kFileName = "store.json";
 
+  enum class ReadResult { Missing, Unreadable, Read };
+  // Reads the text values of a store file and changes nothing on disk;
+  // values that are not text are left out, as the store itself leaves them.
+  static ReadResult readValues(const std::string& path, std::map<std::string, std::string>& values);
+
   explicit KeyValueStore(const std::string& directory);
 
   std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;

@@ -167,19 +167,18 @@ void lock(Canvas& c, double x, double y, double r) {
 
 void infinity(Canvas& c, double x, double y, double r) {
   cairo_t* cr = c.cr();
-  cairo_new_path(cr);
-  cairo_move_to(cr, x, y);
-  cairo_curve_to(cr, x + r * 0.3, y - r * 0.6, x + r * 0.95, y - r * 0.5, x + r * 0.95, y);
-  cairo_curve_to(cr, x + r * 0.95, y + r * 0.5, x + r * 0.3, y + r * 0.6, x, y);
-  cairo_curve_to(cr, x - r * 0.3, y - r * 0.6, x - r * 0.95, y - r * 0.5, x - r * 0.95, y);
-  cairo_curve_to(cr, x - r * 0.95, y + r * 0.5, x - r * 0.3, y + r * 0.6, x, y);
+  // The same figure of eight twice: a wide dark stroke, then the gold on top.
+  const auto figure = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + r * 0.3, y - r * 0.6, x + r * 0.95, y - r * 0.5, x + r * 0.95, y);
+    cairo_curve_to(cr, x + r * 0.95, y + r * 0.5, x + r * 0.3, y + r * 0.6, x, y);
+    cairo_curve_to(cr, x - r * 0.3, y - r * 0.6, x - r * 0.95, y - r * 0.5, x - r * 0.95, y);
+    cairo_curve_to(cr, x - r * 0.95, y + r * 0.5, x - r * 0.3, y + r * 0.6, x, y);
+  };
+  figure();
   c.stroke(ink::outline(), r * 0.42);
-  cairo_new_path(cr);
-  cairo_move_to(cr, x, y);
-  cairo_curve_to(cr, x + r * 0.3, y - r * 0.6, x + r * 0.95, y - r * 0.5, x + r * 0.95, y);
-  cairo_curve_to(cr, x + r * 0.95, y + r * 0.5, x + r * 0.3, y + r * 0.6, x, y);
-  cairo_curve_to(cr, x - r * 0.3, y - r * 0.6, x - r * 0.95, y - r * 0.5, x - r * 0.95, y);
-  cairo_curve_to(cr, x - r * 0.95, y + r * 0.5, x - r * 0.3, y + r * 0.6, x, y);
+  figure();
   c.stroke(Color::hex(0xffeb3b), r * 0.24);
 }
 

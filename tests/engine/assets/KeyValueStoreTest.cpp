@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/assets/KeyValueStore.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -46,12 +49,20 @@ TEST(KeyValueStoreTest, AStaleTemporaryFromACrashIsIgnoredAndRemoved) {
 }
 
 TEST(KeyValueStoreTest, AnUnreadableStoreIsKeptAsideNotOverwritten) {
-  TempDir dir;
-  dir.write("store.json", "this is not json");
-  LogCapture log;
-  engine::KeyValueStore store(dir.path());
-  EXPECT_TRUE(store.setStringForKey("user", "fresh"));
-  EXPECT_EQ(dir.read("store.json.unreadable"), "this is not json");
-  EXPECT_TRUE(log.contains("unreadable"));
-  EXPECT_EQ(engine::KeyValueStore(dir.path()).getStringForKey("user"), "fresh");
+  // Nesting this deep made the JSON parser throw, which would end the game.
+  const std::string deep = "{\"user\": " + std::string(5000, '[') + std::string(5000, ']') + "}";
+  for (const std::string& text : {std::string("this is not json"), deep}) {
+    TempDir dir;
+    dir.write("store.json", text);
+    std::map<std::string, std::string> values;
+    EXPECT_EQ(engine::KeyValueStore::readValues(dir.path() + "/store.json", values),
+              engine::KeyValueStore::ReadResult::Unreadable);
+    EXPECT_EQ(dir.read("store.json"), text);
+    LogCapture log;
+    engine::KeyValueStore store(dir.path());
+    EXPECT_TRUE(store.setStringForKey("user", "fresh"));
+    EXPECT_EQ(dir.read("store.json.unreadable"), text);
+    EXPECT_TRUE(log.contains("unreadable"));
+    EXPECT_EQ(engine::KeyValueStore(dir.path()).getStringForKey("user"), "fresh");
+  }
 }
