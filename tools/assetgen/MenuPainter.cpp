@@ -28,7 +28,9 @@ void hills(Canvas& c, double baseY, double amp, const Color& col, double phase) 
 
 void sunburst(Canvas& c, double cx, double cy, const Color& ray, int rays) {
   for (int i = 0; i < rays; ++i) {
-    double a0 = i * 2 * M_PI / rays, a1 = a0 + M_PI / rays;
+    // Turned a quarter step so that no ray's edge lies level with the centre,
+    // where two edges would line up into a seam across the whole picture.
+    double a0 = (i + 0.25) * 2 * M_PI / rays, a1 = a0 + M_PI / rays;
     c.polygon({{cx, cy},
                {cx + 1600 * std::cos(a0), cy + 1600 * std::sin(a0)},
                {cx + 1600 * std::cos(a1), cy + 1600 * std::sin(a1)}});
