@@ -15,9 +15,9 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/desktop/SdlWindowRenderer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/render/SdlWindowRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "desktop/RunSimulator.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "framework/Controller.h"
 #include "framework/MainHandler.h"
 #include "model/MainModel.h"
-#include "model/RunSimulator.h"
 #include "platform/RecordingJavaBridge.h"
 
 namespace {

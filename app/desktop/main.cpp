@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/CommandLine.h"
-#include "framework/GameLauncher.h"
+#include "desktop/CommandLine.h"
+#include "desktop/GameLauncher.h"
 
 int main(int argc, char** argv) {
   LaunchOptions options;

@@ -9,9 +9,9 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingEffectPlayer.h"
 #include "engine/audio/RecordingMusicPlayer.h"
-#include "engine/audio/SdlEffectPlayer.h"
-#include "engine/audio/SdlMixer.h"
-#include "engine/audio/SdlMusicPlayer.h"
+#include "engine/desktop/SdlEffectPlayer.h"
+#include "engine/desktop/SdlMixer.h"
+#include "engine/desktop/SdlMusicPlayer.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "framework/CommandLine.h"
+#include "desktop/CommandLine.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "model/RunSimulator.h"
+#include "desktop/RunSimulator.h"
 
 #include <algorithm>
 #include <cmath>

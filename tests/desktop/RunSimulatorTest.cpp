@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RunModelTest.h"
+#include "desktop/RunSimulator.h"
 #include "framework/EventCode.h"
-#include "model/RunSimulator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/DesktopJavaBridge.h"
+#include "desktop/DesktopJavaBridge.h"
 
 #include <algorithm>
 #include <functional>

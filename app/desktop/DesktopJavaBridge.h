@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "desktop/ServiceMode.h"
 #include "platform/JavaBridge.h"
 #include "platform/NativeCallback.h"
-#include "platform/ServiceMode.h"
 
 // The Java side as a PC plays it, so that the game's ads and game service
 // work on the desktop: an interstitial loads a second after it is asked

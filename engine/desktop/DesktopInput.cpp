@@ -1,4 +1,4 @@
-#include "engine/core/DesktopInput.h"
+#include "engine/desktop/DesktopInput.h"
 
 #include <SDL.h>
 

@@ -3,11 +3,11 @@
 
 #include <memory>
 
+#include "desktop/DesktopJavaBridge.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
 #include "platform/AdmobHelper.h"
-#include "platform/DesktopJavaBridge.h"
 #include "platform/GameServiceHelper.h"
 #include "support/EngineTest.h"
 

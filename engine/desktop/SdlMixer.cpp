@@ -1,4 +1,4 @@
-#include "engine/audio/SdlMixer.h"
+#include "engine/desktop/SdlMixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/core/DesktopPlatform.h"
 #include "engine/core/Letterbox.h"
+#include "engine/desktop/DesktopPlatform.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"

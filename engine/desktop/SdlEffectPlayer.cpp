@@ -1,4 +1,4 @@
-#include "engine/audio/SdlEffectPlayer.h"
+#include "engine/desktop/SdlEffectPlayer.h"
 
 #include <SDL_mixer.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/LaunchOptions.h"
+#include "desktop/LaunchOptions.h"
 
 // Reads the program's options. Every value is checked; anything unknown or
 // malformed is refused with a message that names it.

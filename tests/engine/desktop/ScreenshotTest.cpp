@@ -2,8 +2,8 @@
 
 #include "engine/assets/Image.h"
 #include "engine/core/Application.h"
-#include "engine/core/DesktopPlatform.h"
 #include "engine/core/Director.h"
+#include "engine/desktop/DesktopPlatform.h"
 #include "engine/render/NullRenderer.h"
 #include "support/DrawTest.h"
 #include "support/TempDir.h"

@@ -1,12 +1,12 @@
-#include "engine/audio/SdlMusicPlayer.h"
+#include "engine/desktop/SdlMusicPlayer.h"
 
 #include <SDL_mixer.h>
 
 #include <algorithm>
 
 #include "engine/assets/FileUtils.h"
-#include "engine/audio/SdlMixer.h"
 #include "engine/base/Log.h"
+#include "engine/desktop/SdlMixer.h"
 
 namespace engine {
 

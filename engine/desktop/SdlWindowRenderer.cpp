@@ -1,4 +1,4 @@
-#include "engine/render/SdlWindowRenderer.h"
+#include "engine/desktop/SdlWindowRenderer.h"
 
 #include <SDL.h>
 

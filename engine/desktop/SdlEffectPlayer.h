@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/audio/EffectPlayer.h"
-#include "engine/audio/SdlMixer.h"
+#include "engine/desktop/SdlMixer.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/LetterboxRenderer.h"
+#include "engine/desktop/LetterboxRenderer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ServiceMode.h"
+#include "desktop/ServiceMode.h"
 
 // What the command line asked for.
 struct LaunchOptions {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/SizeF.h"
-#include "engine/render/SdlWindowRenderer.h"
+#include "engine/desktop/SdlWindowRenderer.h"
 
 struct SDL_Texture;
 

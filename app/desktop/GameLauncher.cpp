@@ -1,4 +1,4 @@
-#include "framework/GameLauncher.h"
+#include "desktop/GameLauncher.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "desktop/DesktopJavaBridge.h"
+#include "desktop/RunSimulator.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/JsonField.h"
 #include "engine/assets/KeyValueStore.h"
-#include "engine/audio/SdlEffectPlayer.h"
-#include "engine/audio/SdlMixer.h"
-#include "engine/audio/SdlMusicPlayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/core/DesktopPlatform.h"
 #include "engine/core/Director.h"
+#include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/SdlEffectPlayer.h"
+#include "engine/desktop/SdlMixer.h"
+#include "engine/desktop/SdlMusicPlayer.h"
 #include "framework/GameApp.h"
 #include "framework/MainHandler.h"
 #include "model/MainModel.h"
-#include "model/RunSimulator.h"
-#include "platform/DesktopJavaBridge.h"
 
 namespace {
 

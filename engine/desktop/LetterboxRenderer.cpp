@@ -1,4 +1,4 @@
-#include "engine/core/LetterboxRenderer.h"
+#include "engine/desktop/LetterboxRenderer.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/core/DesktopPlatform.h"
+#include "engine/desktop/DesktopPlatform.h"
 
 #include <SDL.h>
 
@@ -7,9 +7,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
-#include "engine/core/DesktopInput.h"
 #include "engine/core/Director.h"
-#include "engine/core/LetterboxRenderer.h"
+#include "engine/desktop/DesktopInput.h"
+#include "engine/desktop/LetterboxRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ServiceMode.h"
+#include "desktop/ServiceMode.h"
 
 bool parseServiceMode(const std::string& text, ServiceMode& mode) {
   if (text == "available") {

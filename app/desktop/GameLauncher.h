@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LaunchOptions.h"
+#include "desktop/LaunchOptions.h"
 
 // Starts the game as the options say on the desktop: finds the resources and
 // the save directory, runs the application and returns the exit status.
