@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/RefPtr.h"
 #include "engine/nodes/Label.h"
 #include "support/DrawTest.h"
 #include "support/LogCapture.h"
@@ -115,9 +116,11 @@ TEST_F(LabelTest, ColourOutlineAndShadowDraw) {
   drawFrame();
   EXPECT_TRUE(nearColor(pixel(200.0f, 200.0f), ColorRGBA(0, 255, 0), 10));
 
-  engine::Texture* plain = label->getTexture();
+  // Held so that the allocator cannot hand the freed texture's address to
+  // the new one.
+  const engine::RefPtr<engine::Texture> plain = label->getTexture();
   label->enableShadow(ColorRGBA(255, 0, 0), engine::SizeF(30.0f, 0.0f), 0.0f);
-  EXPECT_NE(label->getTexture(), plain);
+  EXPECT_NE(label->getTexture(), plain.get());
   const engine::SizeF size = label->getContentSize();
   drawFrame();
   // The shadow is beside the text and outside its content size.
