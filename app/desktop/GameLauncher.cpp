@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -96,15 +97,23 @@ int GameLauncher::run() {
   if (!prepareFolders()) {
     return kExitBadSetup;
   }
+  return options_.simulateRuns > 0 ? simulate() : play();
+}
+
+int GameLauncher::launch(const std::function<int()>& body) {
   engine::Director* director = engine::Director::getInstance();
   director->getFileUtils().setResourceRoot(resourcesDir_);
   director->getFileUtils().setWritablePath(saveDir_);
   JavaBridge::setInstance(std::make_unique<DesktopJavaBridge>(options_.services, saveDir_));
-  if (options_.simulateRuns > 0) {
-    return simulate();
-  }
+  const int status = body();
+  engine::AutoreleasePool::getInstance().drain();
+  JavaBridge::setInstance(nullptr);
+  engine::Director::destroyInstance();
+  MainModel::destroyInstance();
+  return status;
+}
 
-  openAudio();
+int GameLauncher::play() {
   engine::DesktopConfig config;
   config.headless = options_.headless;
   config.screenSize = engine::SizeF(static_cast<float>(options_.windowWidth),
@@ -113,16 +122,14 @@ int GameLauncher::run() {
   config.screenshotPath = options_.screenshotPath;
   GameAppSettings settings;
   settings.traceEvents = options_.traceEvents;
-  int status = 0;
-  {
-    GameApp app(settings);
-    engine::DesktopPlatform platform(config);
-    status = platform.run(app);
-    JavaBridge::setInstance(nullptr);
-    engine::Director::destroyInstance();
-  }
-  MainModel::destroyInstance();
-  return status;
+  // Both outlive the director: the platform lets go of the window's
+  // renderer and closes SDL only after the engine is gone.
+  GameApp app(settings);
+  engine::DesktopPlatform platform(config);
+  return launch([this, &app, &platform] {
+    openAudio();
+    return platform.run(app);
+  });
 }
 
 void GameLauncher::openAudio() const {
@@ -140,6 +147,10 @@ void GameLauncher::openAudio() const {
 }
 
 int GameLauncher::simulate() {
+  return launch([this] { return playSimulatedRuns(); });
+}
+
+int GameLauncher::playSimulatedRuns() {
   engine::Director* director = engine::Director::getInstance();
   const engine::SizeF screen(static_cast<float>(options_.windowWidth),
                              static_cast<float>(options_.windowHeight));
@@ -179,8 +190,5 @@ int GameLauncher::simulate() {
   }
   engine::AutoreleasePool::getInstance().drain();
   engine::setLogSink(previous);
-  JavaBridge::setInstance(nullptr);
-  engine::Director::destroyInstance();
-  MainModel::destroyInstance();
   return status;
 }

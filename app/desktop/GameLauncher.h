@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "desktop/LaunchOptions.h"
 
 // Starts the game as the options say on the desktop: finds the resources and
@@ -19,8 +21,15 @@ class GameLauncher {
   // Prints the stored player document, unscrambled; kExitNoSave when there
   // is none or it cannot be read.
   int printSave() const;
+  // The one way in and out of the engine for every mode that runs the game:
+  // points the engine at the folders, installs the desktop bridge, runs
+  // `body` and tears everything down again; returns what `body` returned.
+  int launch(const std::function<int()>& body);
+  // Plays in the window (or headless) until it closes or the frames run out.
+  int play();
   // Plays the runs of --simulate headless and prints their outcome.
   int simulate();
+  int playSimulatedRuns();
   // The SDL_mixer players, unless --mute or no audio device (then the
   // engine's silent players stay).
   void openAudio() const;
