@@ -55,6 +55,24 @@ void TextureCache::addImageAsync(const std::string& name, LoadCallback callback)
   if (waiting.size() > 1) {
     return;
   }
+  if (deterministic_) {
+    std::weak_ptr<Inbox> inbox = inbox_;
+    const std::string path = files_.fullPathForFilename(name);
+    scheduler_.performInMainThread([inbox, name, path] {
+      Image image;
+      std::string error;
+      TextureLoader::loadImage(name, path, image, error);
+      auto alive = inbox.lock();
+      if (alive && alive->cache != nullptr) {
+        alive->cache->receive(name, error, std::move(image));
+      }
+    });
+    return;
+  }
+  requestFromLoader(name);
+}
+
+void TextureCache::requestFromLoader(const std::string& name) {
   if (!loader_) {
     std::weak_ptr<Inbox> inbox = inbox_;
     Scheduler& scheduler = scheduler_;

@@ -34,6 +34,11 @@ class TextureCache {
   // also when the texture is already loaded or another request for the same
   // file is under way.
   void addImageAsync(const std::string& name, LoadCallback callback);
+  // For headless runs: asynchronous loads are then read and decoded on the
+  // main thread at the start of the next update after the request, so the
+  // frame a texture arrives at depends only on the frame it was asked for.
+  void setDeterministicDelivery(bool deterministic) { deterministic_ = deterministic; }
+  bool isDeterministicDelivery() const { return deterministic_; }
   Texture* getTextureForKey(const std::string& name) const;
   void removeTextureForKey(const std::string& name);
   // Drops every texture that only the cache still holds.
@@ -49,6 +54,7 @@ class TextureCache {
   struct Inbox;
 
   void receive(const std::string& name, const std::string& error, Image image);
+  void requestFromLoader(const std::string& name);
   Texture* insert(const std::string& name, Image image);
 
   const FileUtils& files_;
@@ -57,6 +63,7 @@ class TextureCache {
   std::map<std::string, std::vector<LoadCallback>> waiting_;
   std::shared_ptr<Inbox> inbox_;
   std::unique_ptr<TextureLoader> loader_;
+  bool deterministic_ = false;
 };
 
 }  // namespace engine
