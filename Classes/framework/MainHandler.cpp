@@ -1,11 +1,47 @@
 #include "framework/MainHandler.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/ValueBox.h"
 #include "engine/core/Director.h"
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
+#include "platform/AdmobHelper.h"
+#include "platform/GameServiceHelper.h"
+#include "scene/LoadingScene.h"
+#include "scene/LoadingTarget.h"
 #include "scene/SplashScreen.h"
+
+namespace {
+
+// The int payload of an event; false (logged) when it has none.
+bool intPayload(GameEvent* event, int& value) {
+  const auto* box = dynamic_cast<const engine::IntBox*>(event->getEventData());
+  if (box == nullptr) {
+    engine::log("MainHandler: event %d without its number", event->getEventCode());
+    return false;
+  }
+  value = box->getValue();
+  return true;
+}
+
+Beast* beastPayload(GameEvent* event) {
+  auto* beast = dynamic_cast<Beast*>(event->getEventData());
+  if (beast == nullptr) {
+    engine::log("MainHandler: event %d without its beast", event->getEventCode());
+  }
+  return beast;
+}
+
+// A new run: the ad is preloaded and the run prepared while its pictures
+// load.
+void prepareRun(MainModel* model) {
+  model->reset();
+  model->prepare();
+}
+
+}  // namespace
 
 MainHandler* MainHandler::create() {
   return engine::createWithSetUp<MainHandler>();
@@ -15,17 +51,126 @@ bool MainHandler::setUp() {
   return true;
 }
 
+MainModel* MainHandler::model() const {
+  return dynamic_cast<MainModel*>(getController()->getModel());
+}
+
+bool MainHandler::changesScene(int code) {
+  switch (code) {
+    case EventCode::SplashDone:
+    case EventCode::ReplayPressed:
+    case EventCode::QuitPressed:
+    case EventCode::GiveUpPressed:
+    case EventCode::BackPressed:
+    case EventCode::PlayPressed:
+    case EventCode::UpgradePressed:
+    case EventCode::BeastsPressed:
+    case EventCode::AchievementsPressed:
+    case EventCode::ShopBackPressed:
+    case EventCode::TryAgainPressed:
+    case EventCode::GameOverUpgradePressed:
+    case EventCode::GameOverMenuPressed:
+    case EventCode::LoadingDone:
+    case EventCode::AchievementsBackPressed:
+    case EventCode::BeastsBackPressed:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void MainHandler::processEvent(GameEvent* event) {
-  switch (event->getEventCode()) {
-    case EventCode::ControllerStart: {
-      SplashScreen* splash = SplashScreen::create();
-      if (splash == nullptr) {
-        return;
-      }
+  const int code = event->getEventCode();
+  if (code == EventCode::ControllerStart) {
+    if (SplashScreen* splash = SplashScreen::create()) {
       getController()->listen(splash);
       engine::Director::getInstance()->runWithScene(splash);
+    }
+    return;
+  }
+  if (model() == nullptr) {
+    return;
+  }
+  if (changesScene(code)) {
+    if (engine::Director::getInstance()->getNextScene() != nullptr) {
+      engine::log("MainHandler: event %d ignored, a change of scene is under way", code);
+      return;
+    }
+    processSceneChange(code, event);
+    return;
+  }
+  processCommand(code, event);
+}
+
+void MainHandler::processSceneChange(int code, GameEvent* event) {
+  switch (code) {
+    case EventCode::SplashDone:
+      GameServiceHelper::authenticatePlayer(false);
+      showLoading(LoadingTarget::MainMenu);
+      break;
+    case EventCode::ReplayPressed:
+      AdmobHelper::preloadInterstitialAd();
+      // What the run left in the save (the tutorial flag, the counters)
+      // would otherwise live in memory only.
+      showLoading(LoadingTarget::Run, [](MainModel* m) {
+        prepareRun(m);
+        m->saveDatas();
+      });
+      break;
+    case EventCode::PlayPressed:
+    case EventCode::TryAgainPressed:
+      AdmobHelper::preloadInterstitialAd();
+      showLoading(LoadingTarget::Run, prepareRun);
+      break;
+    case EventCode::QuitPressed:
+    case EventCode::BackPressed:
+      showLoading(LoadingTarget::MainMenu, [](MainModel* m) {
+        m->stop();
+        m->saveDatas();
+      });
+      break;
+    case EventCode::GiveUpPressed:
+      showLoading(LoadingTarget::GameOver, [](MainModel* m) {
+        m->giveup();
+        m->stop();
+      });
+      break;
+    case EventCode::UpgradePressed:
+    case EventCode::GameOverUpgradePressed:
+      AdmobHelper::preloadInterstitialAd();
+      showLoading(LoadingTarget::Shop);
+      break;
+    case EventCode::BeastsPressed:
+      showLoading(LoadingTarget::Beasts);
+      break;
+    case EventCode::AchievementsPressed:
+      showLoading(LoadingTarget::Achievements);
+      break;
+    case EventCode::LoadingDone: {
+      int target = 0;
+      if (intPayload(event, target)) {
+        showTargetScene(target);
+      }
       break;
     }
+    case EventCode::ShopBackPressed:
+    case EventCode::GameOverMenuPressed:
+    case EventCode::AchievementsBackPressed:
+    case EventCode::BeastsBackPressed:
+      showLoading(LoadingTarget::MainMenu);
+      break;
+    default:
+      break;
+  }
+}
+
+void MainHandler::processCommand(int code, GameEvent* event) {
+  MainModel* m = model();
+  int number = 0;
+  switch (code) {
+    case EventCode::RunBegin:
+      m->startGame();
+      break;
     case EventCode::SwipeUp:
       swipe(PlayerType::Wings);
       break;
@@ -36,25 +181,107 @@ void MainHandler::processEvent(GameEvent* event) {
     case EventCode::SwipeLeft:
       swipe(PlayerType::Power);
       break;
+    case EventCode::PausePressed:
+      m->pause();
+      break;
+    case EventCode::ResumeCountdownDone:
+    case EventCode::RevivalFinished:
+      m->resume();
+      break;
+    case EventCode::BuyItemPressed:
+      if (intPayload(event, number)) {
+        m->buyItem(number);
+      }
+      break;
+    case EventCode::ItemShopClosed:
+      m->cutScene();
+      break;
+    case EventCode::SaveMePressed:
+      m->revival();
+      break;
+    case EventCode::MusicTogglePressed:
+      m->setStateMusic();
+      break;
+    case EventCode::EffectsTogglePressed:
+      m->setStateEffect();
+      break;
+    case EventCode::LeaderboardPressed:
+      m->showLeaderBoard();
+      break;
+    case EventCode::UpgradeItemPressed:
+      if (intPayload(event, number)) {
+        m->upgradeItem(number);
+      }
+      break;
+    case EventCode::ClaimAchievementPressed:
+      if (intPayload(event, number)) {
+        m->upgradeAchievement(number);
+      }
+      break;
+    case EventCode::SelectBeastPressed:
+      if (Beast* beast = beastPayload(event)) {
+        m->selectBeast(beast);
+      }
+      break;
+    case EventCode::BuyBeastPressed:
+      if (Beast* beast = beastPayload(event)) {
+        m->buyBeast(beast);
+      }
+      break;
     default:
       break;
   }
 }
 
-void MainHandler::swipe(int type) {
-  auto* model = dynamic_cast<MainModel*>(getController()->getModel());
-  if (model == nullptr) {
+void MainHandler::showLoading(int target, const std::function<void(MainModel* model)>& command) {
+  LoadingScene* loading = LoadingScene::create(model(), target);
+  if (loading == nullptr) {
+    engine::log("MainHandler: the loading scene of target %d could not be built", target);
     return;
   }
+  getController()->listen(loading);
+  if (command) {
+    command(model());
+  }
+  engine::Director::getInstance()->replaceScene(loading);
+}
+
+void MainHandler::showTargetScene(int target) {
+  if (target < LoadingTarget::MainMenu || target > LoadingTarget::GameOver) {
+    return;
+  }
+  SceneFactories::SceneFactory factory = lookup_(target);
+  if (factory == nullptr) {
+    // The loading scene of the target stays on screen.
+    engine::log("MainHandler: the scene of loading target %d is missing", target);
+    return;
+  }
+  View* scene = factory(model());
+  if (scene == nullptr) {
+    engine::log("MainHandler: the scene of loading target %d could not be built", target);
+    if (target != LoadingTarget::MainMenu) {
+      showLoading(LoadingTarget::MainMenu);
+    }
+    return;
+  }
+  getController()->listen(scene);
+  engine::Director::getInstance()->replaceScene(scene);
+  if (target == LoadingTarget::Run) {
+    model()->start();
+  }
+}
+
+void MainHandler::swipe(int type) {
+  MainModel* m = model();
   bool allowed = false;
-  if (model->getIsPlaying()) {
-    allowed = type == PlayerType::Wings  ? model->getAllowTranformToWings()
-              : type == PlayerType::Tiny ? model->getAllowTranformToTiny()
-                                         : model->getAllowTranformToPower();
+  if (m->getIsPlaying()) {
+    allowed = type == PlayerType::Wings  ? m->getAllowTranformToWings()
+              : type == PlayerType::Tiny ? m->getAllowTranformToTiny()
+                                         : m->getAllowTranformToPower();
   } else {
-    allowed = model->processTutorial(type);
+    allowed = m->processTutorial(type);
   }
   if (allowed) {
-    model->changePlayerType(type);
+    m->changePlayerType(type);
   }
 }

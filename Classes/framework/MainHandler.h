@@ -1,17 +1,47 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/GameHandler.h"
+#include "framework/SceneFactories.h"
+
+class MainModel;
 
 // Turns a scene's request into a model command or a change of scene. It is
 // the controller's first handler, so it acts before the sound handler.
+// Every change of scene but the first goes through a loading scene; while
+// a change is pending (the director has a next scene), requests to change
+// scene are ignored, so a double tap cannot start two transitions or run a
+// model command twice.
 class MainHandler : public GameHandler {
  public:
   static MainHandler* create();
   virtual bool setUp();
   void processEvent(GameEvent* event) override;
 
+  // Whether `code` changes the scene (and is therefore ignored while a
+  // change is pending).
+  static bool changesScene(int code);
+
+  // Where the scene of a loading target comes from: SceneFactories::forTarget
+  // unless a test puts its own scenes behind the targets.
+  using SceneLookup = std::function<SceneFactories::SceneFactory(int target)>;
+  void setSceneLookup(SceneLookup lookup) { lookup_ = std::move(lookup); }
+
  private:
+  MainModel* model() const;
+  void processCommand(int code, GameEvent* event);
+  void processSceneChange(int code, GameEvent* event);
+  // The one order of every scene-changing row: build the loading scene of
+  // `target`, let the controller listen to it, run the model command, then
+  // replace the running scene with it; the command's model events thus
+  // reach the old scene, still the running one.
+  void showLoading(int target, const std::function<void(MainModel* model)>& command = nullptr);
+  // Event 400: the target scene replaces the loading scene.
+  void showTargetScene(int target);
   // A swipe for a form: during play when the form may be taken, during the
   // tutorial when it is the awaited one.
   void swipe(int type);
+
+  SceneLookup lookup_ = SceneFactories::forTarget;
 };

@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "scene/ResourceManifest.h"
+
 namespace content {
 
 namespace {
@@ -58,37 +60,6 @@ std::vector<std::string> beastIcons() {
   return out;
 }
 
-// gameSceneSheets: the run scene's sheets whatever the map.
-std::vector<std::string> gameSheets() {
-  std::vector<std::string> s = {"datas/data_101", "datas/data_102", "datas/data_104"};
-  range(s, "datas/data_%d", 106, 115);
-  range(s, "datas/data_%d", 151, 157);
-  range(s, "datas/data_%d", 501, 513);
-  for (int n : {519, 589, 591, 592, 593, 594})
-    s.push_back(picture("datas/data_%d", n));
-  range(s, "datas_ani/data_%d", 136, 144);
-  s.push_back("datas_ani/data_145_a");
-  s.push_back("datas_ani/data_145_b");
-  range(s, "datas_ani/data_%d", 146, 150);
-  for (const char* n : {"400_a", "400_b", "400_c", "401_a", "401_b", "402", "405", "406", "407_a",
-                        "407_b", "590_a", "590_b", "590_c", "590_d", "590_e"})
-    s.push_back(std::string("datas_ani/data_") + n);
-  return s;
-}
-
-std::vector<std::string> beastSceneSheets() {
-  std::vector<std::string> s;
-  range(s, "datas/data_%d", 51, 70);
-  s.push_back("datas/data_101");
-  range(s, "datas/data_%d", 104, 110);
-  s.push_back("datas_ani/data_71");
-  range(s, "datas_ani/data_%d", 136, 144);
-  s.push_back("datas_ani/data_145_a");
-  s.push_back("datas_ani/data_145_b");
-  range(s, "datas_ani/data_%d", 146, 150);
-  return s;
-}
-
 std::vector<std::string> runFrames() {
   return join({{"background_status.png",
                 "icon_soul.png",
@@ -125,9 +96,7 @@ std::vector<std::string> runFrames() {
 
 // The main menu.
 SceneSheets mainScene() {
-  SceneSheets main{"main", {"datas/data_103", "datas/data_105"}, {}};
-  range(main.sheets, "datas/data_%d", 301, 305);
-  main.sheets.push_back("datas_ani/data_404");
+  SceneSheets main{"main", ResourceManifest::mainSceneSheets(), {}};
   main.frames = join({{"background_menu_scene.png", "button-leaderboard-normal.png",
                        "button-leaderboard-selected.png", "icon_new_01.png", "icon_new_02.png"},
                       pressed("button_achivement"),
@@ -141,11 +110,7 @@ SceneSheets mainScene() {
 
 // The item shop.
 SceneSheets shopScene() {
-  SceneSheets shop{"shop", {"datas/data_101", "datas/data_102", "datas/data_104"}, {}};
-  range(shop.sheets, "datas/data_%d", 106, 115);
-  range(shop.sheets, "datas/data_%d", 351, 354);
-  shop.sheets.push_back("datas_ani/data_355");
-  shop.sheets.push_back("datas_ani/data_403");
+  SceneSheets shop{"shop", ResourceManifest::shopSceneSheets(), {}};
   shop.frames =
       join({{"background_shop_scene.png", "background_status.png", "background_upgrades_popup.png",
              "icon_soul.png", "light_effect_01.png", "light_effect_02.png"},
@@ -157,10 +122,7 @@ SceneSheets shopScene() {
 
 // The achievements list.
 SceneSheets achievementScene() {
-  SceneSheets achievement{"achievement", numbered("datas/data_%02d", 1, 8), {}};
-  for (const char* n : {"datas/data_101", "datas/data_102", "datas/data_104"})
-    achievement.sheets.push_back(n);
-  range(achievement.sheets, "datas/data_%d", 106, 110);
+  SceneSheets achievement{"achievement", ResourceManifest::achievementSceneSheets(), {}};
   achievement.frames =
       join({{"achievement_complete.png", "achievement_incomplete.png",
              "achievement_icon_complete_all.png", "achievement_icon_shadow.png",
@@ -175,10 +137,7 @@ SceneSheets achievementScene() {
 
 // The game over scene, which shows the beasts the run used.
 SceneSheets gameOverScene() {
-  SceneSheets over{"game over", numbered("datas/data_%d", 51, 65), {}};
-  over.sheets.push_back("datas/data_103");
-  range(over.sheets, "datas/data_%d", 201, 204);
-  over.sheets.push_back("datas_ani/data_205");
+  SceneSheets over{"game over", ResourceManifest::gameOverSceneSheets(), {}};
   over.frames =
       join({{"background_game_over.png", "background_game_over_scene.jpg", "best_score.png"},
             pressed("button_menu"),
@@ -190,23 +149,18 @@ SceneSheets gameOverScene() {
 
 std::vector<SceneSheets> buildScenes() {
   std::vector<SceneSheets> scenes;
-  SceneSheets jungle{
-      "jungle", numbered("datas/data_%d", 561, 570), {"background_01.png", "foreground_01.png"}};
-  range(jungle.sheets, "datas_ani/data_%d", 571, 574);
-  SceneSheets bridge{
-      "bridge", numbered("datas/data_%d", 520, 526), {"background_02.png", "foreground_02.png"}};
-  range(bridge.sheets, "datas_ani/data_%d", 527, 528);
-  SceneSheets cave{
-      "cave", numbered("datas/data_%d", 541, 547), {"background_03.png", "foreground_03.png"}};
-  range(cave.sheets, "datas_ani/data_%d", 548, 551);
-  scenes = {jungle, bridge, cave, {"game", gameSheets(), runFrames()}};
+  scenes = {
+      {"jungle", ResourceManifest::jungleMapSheets(), {"background_01.png", "foreground_01.png"}},
+      {"bridge", ResourceManifest::bridgeMapSheets(), {"background_02.png", "foreground_02.png"}},
+      {"cave", ResourceManifest::caveMapSheets(), {"background_03.png", "foreground_03.png"}},
+      {"game", ResourceManifest::gameSceneSheets(), runFrames()}};
   scenes.push_back(
       {"loading",
-       {"datas/data_251", "datas/data_252", "datas/data_253"},
+       ResourceManifest::loadingSceneSheets(),
        {"background_loading.png", "loading_logo.png", "loading_bar_01.png", "loading_bar_02.png"}});
   scenes.push_back(mainScene());
   scenes.push_back(shopScene());
-  scenes.push_back({"beast", beastSceneSheets(),
+  scenes.push_back({"beast", ResourceManifest::beastSceneSheets(),
                     join({{"background_beast_scene.png", "beast_icon_lock.png",
                            "beast_icon_lock_selected.png", "beast_shadow.png",
                            "beast_symble_01.png", "beast_symble_02.png", "button_arrow_disable.png",
@@ -246,7 +200,7 @@ std::vector<std::string> allSheetNames() {
 }
 
 bool isAnimationSheet(const std::string& sheet) {
-  return sheet.rfind("datas_ani/", 0) == 0;
+  return !ResourceManifest::isSpriteFrameValid(sheet);
 }
 
 const std::vector<PlayedMap>& playedMaps() {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-// The sheets each scene loads and the pictures it shows, written down independently of the
-// generator so that the checks catch a generator that forgets a sheet or files a picture in the
-// wrong one.
+// The sheets each scene loads (the game's own lists) and the pictures it shows, written down
+// independently of the generator so that the checks catch a generator that forgets a sheet or
+// files a picture in the wrong one.
 namespace content {
 
 struct SceneSheets {

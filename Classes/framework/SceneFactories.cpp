@@ -1,0 +1,45 @@
+#include "framework/SceneFactories.h"
+
+#include <iterator>
+
+#include "scene/LoadingTarget.h"
+
+// Scene headers, one line each.
+
+namespace SceneFactories {
+
+namespace {
+
+struct Row {
+  int target;
+  SceneFactory factory;
+};
+
+// One line per target; null while the target's scene is not built yet, for
+// example {LoadingTarget::Shop, [](MainModel* m) -> View* { return ShopScene::create(m); }}.
+const Row kRows[] = {
+    {LoadingTarget::MainMenu, nullptr},
+
+    {LoadingTarget::Shop, nullptr},
+
+    {LoadingTarget::Beasts, nullptr},
+
+    {LoadingTarget::Achievements, nullptr},
+
+    {LoadingTarget::Run, nullptr},
+
+    {LoadingTarget::GameOver, nullptr},
+};
+
+}  // namespace
+
+SceneFactory forTarget(int target) {
+  for (const Row& row : kRows) {
+    if (row.target == target) {
+      return row.factory;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace SceneFactories
