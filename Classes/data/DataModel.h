@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "data/Achievement.h"
@@ -35,6 +36,12 @@ class DataModel : public engine::RefCounted {
   static constexpr const char* kUserKey = "user";
   // Where an unreadable stored document is kept aside.
   static constexpr const char* kUnreadableUserKey = "user.unreadable";
+  // Starts a kept document the store could not hold byte for byte; the
+  // base64 of its bytes follows.
+  static constexpr const char* kKeptBytesMarker = "base64:";
+
+  // Told the outcome of every saveDatas.
+  using SaveObserver = std::function<void(bool saved)>;
 
   static DataModel* create();
 
@@ -58,8 +65,10 @@ class DataModel : public engine::RefCounted {
   // Applies a stored (scrambled) document to the record and catalogues.
   void readUserData(const std::string& stored);
   // Writes the record and catalogues into the stored document, keeping
-  // whatever else the document holds.
-  void saveDatas();
+  // whatever else the document holds. False when the store could not write
+  // it; the values stay in memory and go out with the next save.
+  bool saveDatas();
+  void setSaveObserver(SaveObserver observer) { saveObserver_ = std::move(observer); }
 
   // A new prototype of the GameObjectType; null for an unknown type.
   static GameObject* createGameObject(int type, const std::string& id);
@@ -90,7 +99,10 @@ class DataModel : public engine::RefCounted {
   // Keeps text that could not be read under a key of its own, never
   // overwriting an earlier one.
   void keepAside(const std::string& stored) const;
-  void storeUserDocument(const std::string& text) const;
+  // The form a document is kept aside in: as it is when the store keeps it
+  // byte for byte, else marked base64.
+  static std::string keptForm(const std::string& stored);
+  bool storeUserDocument(const std::string& text) const;
 
   engine::RefPtr<GameObjectList> gameObjectList_;
   engine::RefPtr<MapGameList> mapGameList_;
@@ -99,4 +111,5 @@ class DataModel : public engine::RefCounted {
   engine::RefPtr<BeastList> beastList_;
   engine::RefPtr<User> user_;
   engine::RefPtr<Security> security_;
+  SaveObserver saveObserver_;
 };

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <functional>
 
 #include "data/DataModel.h"
 #include "engine/assets/JsonField.h"
 #include "engine/assets/KeyValueStore.h"
+#include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "world/Player.h"
@@ -63,6 +65,12 @@ bool DataModel::parseUserDocument(const std::string& stored, Json::Value& root) 
 void DataModel::loadUser() {
   user_ = User::create();
   std::string stored = store().getStringForKey(kUserKey, "");
+  const std::string notText = store().getOtherValueForKey(kUserKey);
+  if (!notText.empty()) {
+    engine::log("readUserData error!");
+    engine::log("the stored player document is not text");
+    keepAside(notText);
+  }
   if (stored.empty()) {
     storeUserDocument(getDefaultUserDocument());
     stored = store().getStringForKey(kUserKey, "");
@@ -123,7 +131,15 @@ void DataModel::applyAchievements(const Json::Value& entries) {
     const int type = engine::JsonField::getInt(entry, "type");
     for (const engine::RefPtr<Achievement>& achievement : *achievementList_) {
       if (achievement->getType() == type) {
-        achievement->setCurrentLevel(engine::JsonField::getInt(entry, "level"));
+        // One past the last level is a completed achievement; anything
+        // further would overflow the texts built from the level.
+        const int stored = engine::JsonField::getInt(entry, "level");
+        const int level = std::clamp(stored, 1, achievement->getMaxLevel() + 1);
+        if (level != stored) {
+          engine::log("readUserData: achievement %d has the level %d, using %d", type, stored,
+                      level);
+        }
+        achievement->setCurrentLevel(level);
         achievement->setCurrentValue(engine::JsonField::getInt(entry, "current-value"));
         break;
       }
@@ -180,9 +196,9 @@ void DataModel::checkBeasts() {
   }
 }
 
-void DataModel::saveDatas() {
+bool DataModel::saveDatas() {
   if (!itemShopList_ || !achievementList_ || !beastList_) {
-    return;
+    return false;
   }
   Json::Value root;
   readStoredDocument(store().getStringForKey(kUserKey, ""), "saveDatas error!", root);
@@ -219,24 +235,38 @@ void DataModel::saveDatas() {
   });
   // A saved document is one line ended by a line feed, byte for byte as the
   // compact writer has always stored it.
-  storeUserDocument(engine::JsonField::writeCompact(root) + "\n");
+  const bool saved = storeUserDocument(engine::JsonField::writeCompact(root) + "\n");
+  if (saveObserver_) {
+    saveObserver_(saved);
+  }
+  return saved;
+}
+
+std::string DataModel::keptForm(const std::string& stored) {
+  const bool marked =
+      stored.compare(0, std::char_traits<char>::length(kKeptBytesMarker), kKeptBytesMarker) == 0;
+  if (!marked && engine::KeyValueStore::keepsExactly(stored)) {
+    return stored;
+  }
+  return kKeptBytesMarker + engine::Base64::encode(stored);
 }
 
 void DataModel::keepAside(const std::string& stored) const {
   if (stored.empty()) {
     return;
   }
+  const std::string kept = keptForm(stored);
   std::string key = kUnreadableUserKey;
   for (int n = 1; store().hasKey(key); ++n) {
-    if (store().getStringForKey(key) == stored) {
+    if (store().getStringForKey(key) == kept) {
       return;
     }
     key = std::string(kUnreadableUserKey) + "." + std::to_string(n);
   }
   engine::log("the unreadable player document is kept under \"%s\"", key.c_str());
-  store().setStringForKey(key, stored);
+  store().setStringForKey(key, kept);
 }
 
-void DataModel::storeUserDocument(const std::string& text) const {
-  store().setStringForKey(kUserKey, security_ ? security_->encrypt(text) : text);
+bool DataModel::storeUserDocument(const std::string& text) const {
+  return store().setStringForKey(kUserKey, security_ ? security_->encrypt(text) : text);
 }

@@ -1,9 +1,11 @@
 #include "framework/GameApp.h"
 
 #include "audio/SoundHandler.h"
+#include "engine/assets/KeyValueStore.h"
 #include "engine/base/Log.h"
 #include "framework/GameEvent.h"
 #include "framework/MainHandler.h"
+#include "framework/SaveNotice.h"
 #include "model/MainModel.h"
 
 namespace {
@@ -48,6 +50,10 @@ bool GameApp::applicationDidFinishLaunching() {
                                                   engine::ResolutionPolicy::FixedHeight);
   director->setAnimationInterval(kFrameInterval);
   director->setTextureKey(settings_.textureKey);
+  model->getDataModel()->setSaveObserver(SaveNotice::saved);
+  if (!director->getKeyValueStore().isWritable()) {
+    SaveNotice::saved(false);
+  }
 
   Controller* controller = Controller::create();
   if (controller == nullptr) {

@@ -1,12 +1,11 @@
 #include "engine/assets/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
 
@@ -68,17 +67,38 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
   return std::vector<uint8_t>(contents.begin(), contents.end());
 }
 
-bool FileUtils::readFile(const std::string& path, std::string& contents) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+bool FileUtils::readFile(const std::string& path, std::string& contents, int* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int reason = fd < 0 ? errno : 0;
+  struct stat info {};
+  if (reason == 0 && ::fstat(fd, &info) != 0) {
+    reason = errno;
+  } else if (reason == 0 && S_ISDIR(info.st_mode)) {
+    reason = EISDIR;
+  }
+  std::string bytes;
+  char buffer[65536];
+  while (reason == 0) {
+    const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      reason = n < 0 ? errno : 0;
+      break;
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  if (fd >= 0) {
+    ::close(fd);
+  }
+  if (error != nullptr) {
+    *error = reason;
+  }
+  if (reason != 0) {
     return false;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    return false;
-  }
-  contents = buffer.str();
+  contents.swap(bytes);
   return true;
 }
 

@@ -27,8 +27,9 @@ class FileUtils {
   std::string getStringFromFile(const std::string& name) const;
   std::vector<uint8_t> getDataFromFile(const std::string& name) const;
 
-  // Reads a file by path; false when it cannot be read.
-  static bool readFile(const std::string& path, std::string& contents);
+  // Reads a file by path; false when it cannot be read, with the reason as
+  // an errno value in `error` when given (EISDIR for a folder).
+  static bool readFile(const std::string& path, std::string& contents, int* error = nullptr);
   static bool isDirectory(const std::string& path);
   // Like mkdir -p; true when the directory exists afterwards.
   static bool createDirectories(const std::string& path);

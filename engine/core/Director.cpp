@@ -36,6 +36,7 @@ void Director::destroyInstance() {
   }
   director->runningScene_.reset();
   director->nextScene_.reset();
+  director->setNotificationNode(nullptr);
   director->actionManager_.removeAllActions();
   AutoreleasePool::getInstance().drain();
   gInstance = nullptr;
@@ -62,6 +63,20 @@ void Director::runWithScene(Scene* scene) {
   }
   runningScene_ = scene;
   scene->onEnter();
+}
+
+void Director::setNotificationNode(Node* node) {
+  if (node == notificationNode_.get()) {
+    return;
+  }
+  if (notificationNode_) {
+    notificationNode_->onExit();
+    notificationNode_->cleanup();
+  }
+  notificationNode_ = node;
+  if (node != nullptr) {
+    node->onEnter();
+  }
 }
 
 void Director::replaceScene(Scene* scene) {
@@ -157,6 +172,9 @@ void Director::drawSceneTo(Renderer& renderer) {
   renderer.beginFrame(clearColor_, scale);
   if (runningScene_) {
     runningScene_->visit(renderer, AffineTransform::identity(), 255, ColorRGBA::white());
+  }
+  if (notificationNode_) {
+    notificationNode_->visit(renderer, AffineTransform::identity(), 255, ColorRGBA::white());
   }
   renderer.endFrame();
 }

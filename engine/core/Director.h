@@ -48,6 +48,10 @@ class Director {
   void replaceScene(Scene* scene);
   Scene* getRunningScene() const { return runningScene_.get(); }
   Scene* getNextScene() const { return nextScene_.get(); }
+  // A node drawn over every scene, whichever is on stage (a notice that
+  // must stay in view across scene changes); null removes it.
+  void setNotificationNode(Node* node);
+  Node* getNotificationNode() const { return notificationNode_.get(); }
 
   // The view. The platform's opener makes the window for it; when the
   // opener refuses, the display is not set and false is returned.
@@ -118,6 +122,7 @@ class Director {
   DisplayOpener displayOpener_;
   RefPtr<Scene> runningScene_;
   RefPtr<Scene> nextScene_;
+  RefPtr<Node> notificationNode_;
   float contentScaleFactor_ = 1.0f;
   float animationInterval_ = 1.0f / 60.0f;
   bool animating_ = true;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -64,5 +67,104 @@ TEST(KeyValueStoreTest, AnUnreadableStoreIsKeptAsideNotOverwritten) {
     EXPECT_EQ(dir.read("store.json.unreadable"), text);
     EXPECT_TRUE(log.contains("unreadable"));
     EXPECT_EQ(engine::KeyValueStore(dir.path()).getStringForKey("user"), "fresh");
+  }
+}
+
+TEST(KeyValueStoreTest, AStoreFileThatCannotBeOpenedIsNeverWrittenOver) {
+  // Each way leaves store.json in place but unreadable; only a file that is
+  // not there at all means there is no save yet.
+  const struct {
+    const char* name;
+    std::function<bool(const TempDir&)> damage;
+  } cases[] = {
+      {"permission denied",
+       [](const TempDir& dir) {
+         dir.write("store.json", "{\"user\":\"progress\"}");
+         return ::chmod(dir.file("store.json").c_str(), 0) == 0 &&
+                ::access(dir.file("store.json").c_str(), R_OK) != 0;
+       }},
+      {"a folder",
+       [](const TempDir& dir) { return ::mkdir(dir.file("store.json").c_str(), 0700) == 0; }},
+      {"a link to itself",
+       [](const TempDir& dir) {
+         return ::symlink("store.json", dir.file("store.json").c_str()) == 0;
+       }},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (!c.damage(dir)) {
+      continue;  // root reads any file
+    }
+    struct stat before {};
+    ASSERT_EQ(::lstat(dir.file("store.json").c_str(), &before), 0);
+    std::map<std::string, std::string> values;
+    EXPECT_EQ(engine::KeyValueStore::readValues(dir.file("store.json"), values),
+              engine::KeyValueStore::ReadResult::Unopenable)
+        << c.name;
+
+    LogCapture log;
+    engine::KeyValueStore store(dir.path());
+    EXPECT_FALSE(store.isWritable()) << c.name;
+    EXPECT_TRUE(log.contains("cannot read")) << c.name;
+    EXPECT_FALSE(store.setStringForKey("user", "default")) << c.name;
+    EXPECT_EQ(store.getStringForKey("user"), "default") << "kept in memory: " << c.name;
+    struct stat after {};
+    ASSERT_EQ(::lstat(dir.file("store.json").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+    EXPECT_FALSE(dir.exists("store.json.unreadable")) << c.name;
+    EXPECT_FALSE(dir.exists("store.json.tmp")) << c.name;
+    ::chmod(dir.file("store.json").c_str(), 0600);
+  }
+}
+
+TEST(KeyValueStoreTest, ValuesThatAreNotTextAreKeptThroughWrites) {
+  TempDir dir;
+  dir.write("store.json", R"({"user":{"soul":900},"count":3,"name":"x"})");
+  engine::KeyValueStore store(dir.path());
+  EXPECT_EQ(store.getStringForKey("user", "none"), "none");
+  EXPECT_EQ(store.getOtherValueForKey("user"), R"({"soul":900})");
+  EXPECT_EQ(store.getOtherValueForKey("name"), "") << "text is not an other value";
+  EXPECT_TRUE(store.hasKey("count"));
+  ASSERT_TRUE(store.setStringForKey("name", "y"));
+
+  std::map<std::string, std::string> values;
+  std::map<std::string, std::string> others;
+  ASSERT_EQ(engine::KeyValueStore::readValues(dir.file("store.json"), values, &others),
+            engine::KeyValueStore::ReadResult::Read);
+  EXPECT_EQ(values, (std::map<std::string, std::string>{{"name", "y"}}));
+  EXPECT_EQ(others,
+            (std::map<std::string, std::string>{{"count", "3"}, {"user", R"({"soul":900})"}}));
+
+  // Text set under the key replaces the value that was not.
+  ASSERT_TRUE(store.setStringForKey("user", "text"));
+  engine::KeyValueStore again(dir.path());
+  EXPECT_EQ(again.getStringForKey("user"), "text");
+  EXPECT_EQ(again.getOtherValueForKey("user"), "");
+}
+
+TEST(KeyValueStoreTest, KeepsExactlySaysWhichValuesReadBackByteForByte) {
+  const struct {
+    std::string value;
+    bool exact;
+  } cases[] = {
+      {"plain text", true},
+      {std::string("nul \0 inside", 13), true},
+      {"\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\xba", true},
+      {"\xf4\x8f\xbf\xbf", true},
+      {"byte \xff", false},
+      {"\xe0\x80z", false},
+      {"\xc0\xaf", false},
+      {"\xed\xa0\x80", false},
+      {"\xe2\x82", false},
+      {"\xf4\x90\x80\x80", false},
+      {"\x80", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::KeyValueStore::keepsExactly(c.value), c.exact) << c.value;
+    TempDir dir;
+    { engine::KeyValueStore(dir.path()).setStringForKey("v", c.value); }
+    const bool same = engine::KeyValueStore(dir.path()).getStringForKey("v") == c.value;
+    EXPECT_EQ(same, c.exact) << "what the file really keeps: " << c.value;
   }
 }

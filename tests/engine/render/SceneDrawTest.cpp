@@ -85,6 +85,29 @@ TEST_F(SceneDrawTest, ZOrderThenInsertionOrderDecideWhatIsOnTop) {
   }
 }
 
+TEST_F(SceneDrawTest, TheNotificationNodeIsDrawnOverEveryScene) {
+  engine::Sprite* under = solidSprite(40, 40, kRed);
+  under->setAnchorPoint(PointF(0.0f, 0.0f));
+  scene_->addChild(under, 1000);
+  engine::RefPtr<engine::Sprite> notice = solidSprite(20, 20, kGreen);
+  notice->setAnchorPoint(PointF(0.0f, 0.0f));
+  director()->setNotificationNode(notice.get());
+  EXPECT_TRUE(notice->isRunning());
+  drawFrame();
+  EXPECT_EQ(pixel(10.0f, 10.0f), kGreen);
+  EXPECT_EQ(pixel(30.0f, 30.0f), kRed);
+
+  director()->replaceScene(engine::Scene::create());
+  drawFrame();
+  EXPECT_EQ(pixel(10.0f, 10.0f), kGreen);
+  EXPECT_EQ(pixel(30.0f, 30.0f), kBlack);
+
+  director()->setNotificationNode(nullptr);
+  EXPECT_FALSE(notice->isRunning());
+  drawFrame();
+  EXPECT_EQ(pixel(10.0f, 10.0f), kBlack);
+}
+
 TEST_F(SceneDrawTest, OpacityCascadesAndHiddenNodesSkipTheirSubtree) {
   engine::Node* parent = engine::Node::create();
   parent->setOpacity(128);

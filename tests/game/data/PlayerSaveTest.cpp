@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <unistd.h>
 
+#include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/DataModel.h"
 #include "engine/assets/KeyValueStore.h"
+#include "engine/base/Base64.h"
 #include "engine/base/RefPtr.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -314,4 +318,116 @@ TEST_F(PlayerSaveTest, BeastSelectionsNoBuildWritesFallBackPerForm) {
   model_->saveDatas();
   relaunch();
   EXPECT_EQ(states(), "341114311141321");
+}
+
+TEST_F(PlayerSaveTest, AStoreFileThatCannotBeOpenedIsNotReplacedByADefaultSave) {
+  // A link to itself stands for any store file that is there but cannot be
+  // read (root reads a file without permissions).
+  ASSERT_EQ(::symlink("store.json", saveDir_.file("store.json").c_str()), 0);
+  std::vector<bool> saves;
+  {
+    LogCapture log;
+    load();
+    EXPECT_TRUE(log.contains("cannot read"));
+  }
+  model_->setSaveObserver([&saves](bool saved) { saves.push_back(saved); });
+  EXPECT_EQ(model_->getUser()->getSoulTotal(), 0);
+  EXPECT_EQ(states(), "411114111141111") << "plays on with the defaults";
+  model_->getUser()->setSoulTotal(50);
+  EXPECT_FALSE(model_->saveDatas());
+  EXPECT_EQ(saves, std::vector<bool>{false});
+  char target[64] = {};
+  ASSERT_GT(::readlink(saveDir_.file("store.json").c_str(), target, sizeof(target) - 1), 0);
+  EXPECT_STREQ(target, "store.json") << "the store file is left as it was";
+}
+
+TEST_F(PlayerSaveTest, AUserValueThatIsNotTextIsKeptAside) {
+  saveDir_.write("store.json", R"({"user":{"soul":900,"high-score":4000}})");
+  {
+    LogCapture log;
+    load();
+    EXPECT_TRUE(log.contains("readUserData error!"));
+  }
+  EXPECT_EQ(store().getStringForKey(DataModel::kUnreadableUserKey),
+            R"({"high-score":4000,"soul":900})");
+  EXPECT_EQ(storedText(), DataModel::getDefaultUserDocument());
+  relaunch();
+  EXPECT_EQ(store().getStringForKey(DataModel::kUnreadableUserKey),
+            R"({"high-score":4000,"soul":900})");
+  EXPECT_FALSE(store().hasKey(std::string(DataModel::kUnreadableUserKey) + ".1"));
+}
+
+TEST_F(PlayerSaveTest, AnUnreadableDocumentIsKeptByteForByte) {
+  const std::string marker = DataModel::kKeptBytesMarker;
+  const struct {
+    std::string stored;
+    bool plain;  // kept as it is, as earlier builds kept it
+  } cases[] = {
+      {"{\"soul\": 12, \"items\": [", true},
+      {"{\"soul\": 12\xe0\x80z\xff\x01", false},
+      {marker + "Zm9v", false},
+  };
+  for (const auto& c : cases) {
+    // Damage on disk: raw bytes in the file's text, as no write of the
+    // store would put them.
+    std::string quoted;
+    for (char byte : c.stored) {
+      quoted += byte == '"' ? std::string("\\\"") : std::string(1, byte);
+    }
+    saveDir_.write("store.json", "{\"user\":\"" + quoted + "\"}");
+    relaunch();
+    const std::string kept = store().getStringForKey(DataModel::kUnreadableUserKey);
+    if (c.plain) {
+      EXPECT_EQ(kept, c.stored);
+    } else {
+      ASSERT_EQ(kept.compare(0, marker.size(), marker), 0) << kept;
+      std::string bytes;
+      ASSERT_TRUE(engine::Base64::decode(kept.substr(marker.size()), bytes));
+      EXPECT_EQ(bytes, c.stored);
+    }
+    relaunch();
+    EXPECT_FALSE(store().hasKey(std::string(DataModel::kUnreadableUserKey) + ".1")) << "kept once";
+    model_.reset();
+    EngineTest::TearDown();
+    ::unlink(saveDir_.file("store.json").c_str());
+    EngineTest::SetUp();
+  }
+}
+
+TEST_F(PlayerSaveTest, AchievementLevelsAreClampedToTheCatalogue) {
+  const struct {
+    int type;
+    int stored;
+    int level;
+  } cases[] = {
+      {3, INT_MAX, 5}, {3, 5, 5},  {3, 6, 5},   {1, 6, 6}, {1, INT_MAX, 6},
+      {1, INT_MIN, 1}, {10, 0, 1}, {10, -4, 1}, {2, 3, 3},
+  };
+  for (const auto& c : cases) {
+    storeText(R"({"achievements":[{"type":)" + std::to_string(c.type) + R"(,"level":)" +
+              std::to_string(c.stored) + R"(,"current-value":10}]})");
+    LogCapture log;
+    load();
+    EXPECT_EQ(achievement(c.type)->getCurrentLevel(), c.level) << c.type << " " << c.stored;
+    EXPECT_EQ(log.contains("has the level"), c.level != c.stored) << c.type << " " << c.stored;
+    EXPECT_EQ(achievement(c.type)->getCurrentValue(), 10);
+  }
+}
+
+TEST_F(PlayerSaveTest, AFailedSaveIsReportedAndTheNextSaveStoresEverything) {
+  load();
+  std::vector<bool> saves;
+  model_->setSaveObserver([&saves](bool saved) { saves.push_back(saved); });
+  const std::string before = storedText();
+  model_->getUser()->setSoulTotal(300);
+  store().getFile().setBeforeRenameHook([] { return false; });
+  EXPECT_FALSE(model_->saveDatas());
+  model_->getUser()->setHighScore(42);
+  store().getFile().setBeforeRenameHook(nullptr);
+  EXPECT_TRUE(model_->saveDatas());
+  EXPECT_EQ(saves, (std::vector<bool>{false, true}));
+  relaunch();
+  EXPECT_EQ(model_->getUser()->getSoulTotal(), 300);
+  EXPECT_EQ(model_->getUser()->getHighScore(), 42);
+  EXPECT_NE(storedText(), before);
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "engine/assets/KeyValueStore.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/nodes/Label.h"
 #include "framework/EventCode.h"
 #include "framework/GameApp.h"
 #include "framework/GameEvent.h"
+#include "framework/SaveNotice.h"
 #include "model/MainModel.h"
 #include "scene/SplashScreen.h"
 #include "support/LogCapture.h"
@@ -34,6 +38,11 @@ class GameAppTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) {
       engine::Director::getInstance()->mainLoop(0.01f);
     }
+  }
+  // The line over the scenes, null when none is shown.
+  const engine::Label* notice() const {
+    return dynamic_cast<const engine::Label*>(
+        engine::Director::getInstance()->getNotificationNode());
   }
   int countEvents(int code) const {
     int count = 0;
@@ -105,4 +114,28 @@ TEST_F(GameAppTest, BackgroundStopsTheLoopAndForegroundRestartsItSilently) {
   EXPECT_EQ(steps, 3);
   EXPECT_EQ(log_.lines().size(), linesBefore);
   engine::Director::getInstance()->getScheduler().unscheduleStep(model);
+}
+
+TEST_F(GameAppTest, AFailedSaveShowsALineOverEverySceneUntilASaveWorks) {
+  launch(1366.0f, 768.0f);
+  EXPECT_EQ(notice(), nullptr);
+  engine::KeyValueStore& store = engine::Director::getInstance()->getKeyValueStore();
+  store.getFile().setBeforeRenameHook([] { return false; });
+  MainModel::getInstance()->saveDatas();
+  ASSERT_NE(notice(), nullptr);
+  EXPECT_EQ(notice()->getString(), SaveNotice::kText);
+  EXPECT_GT(notice()->getPositionY(), 700.0f) << "at the top of the screen";
+  stepFrames(400);
+  EXPECT_EQ(countEvents(EventCode::SplashDone), 1);
+  EXPECT_NE(notice(), nullptr) << "the scene changed, the line stays";
+  store.getFile().setBeforeRenameHook(nullptr);
+  MainModel::getInstance()->saveDatas();
+  EXPECT_EQ(notice(), nullptr);
+}
+
+TEST_F(GameAppTest, AStoreThatCannotBeReadShowsTheLineAtLaunch) {
+  ASSERT_EQ(::symlink("store.json", saveDir_.file("store.json").c_str()), 0);
+  launch(1366.0f, 768.0f);
+  ASSERT_NE(notice(), nullptr);
+  EXPECT_EQ(notice()->getString(), SaveNotice::kText);
 }

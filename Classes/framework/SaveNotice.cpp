@@ -1,0 +1,36 @@
+#include "framework/SaveNotice.h"
+
+#include "engine/assets/FontCache.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Label.h"
+
+namespace {
+
+const float kFontSize = 30.0f;
+const float kTopMargin = 24.0f;
+
+}  // namespace
+
+void SaveNotice::saved(bool ok) {
+  engine::Director* director = engine::Director::getInstance();
+  if (ok) {
+    director->setNotificationNode(nullptr);
+    return;
+  }
+  if (director->getNotificationNode() != nullptr) {
+    return;
+  }
+  engine::Label* label =
+      engine::Label::createWithTTF(kText, engine::FontCache::kDefaultFont, kFontSize);
+  if (label == nullptr) {
+    return;
+  }
+  label->setTextColor(engine::ColorRGBA(255, 230, 120, 255));
+  label->enableOutline(engine::ColorRGBA::black(), 2.0f);
+  label->setAnchorPoint(engine::PointF(0.5f, 1.0f));
+  const engine::PointF origin = director->getVisibleOrigin();
+  const engine::SizeF size = director->getVisibleSize();
+  label->setPosition(
+      engine::PointF(origin.x + size.width / 2.0f, origin.y + size.height - kTopMargin));
+  director->setNotificationNode(label);
+}
