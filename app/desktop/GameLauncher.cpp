@@ -52,6 +52,9 @@ bool GameLauncher::prepareFolders() {
                  resourcesDir_.c_str());
     return false;
   }
+  if (options_.simulateRuns > 0 && options_.saveDir.empty()) {
+    return prepareSimulationSave();
+  }
   saveDir_ = saveDirectory();
   if (!engine::FileUtils::createDirectories(saveDir_)) {
     std::fprintf(stderr,
@@ -60,6 +63,22 @@ bool GameLauncher::prepareFolders() {
                  saveDir_.c_str());
     return false;
   }
+  return true;
+}
+
+bool GameLauncher::prepareSimulationSave() {
+  simulationSave_ = std::make_unique<TemporaryFolder>("kova-simulate");
+  saveDir_ = simulationSave_->getPath();
+  if (saveDir_.empty()) {
+    std::fprintf(stderr,
+                 "kova-running: cannot create a save folder for the simulation.\n"
+                 "Choose one with --save-dir DIR.\n");
+    return false;
+  }
+  std::fprintf(stderr,
+               "kova-running: simulating on a fresh save in \"%s\", removed afterwards "
+               "(--save-dir DIR plays on that save instead).\n",
+               saveDir_.c_str());
   return true;
 }
 
@@ -73,9 +92,11 @@ int GameLauncher::printSave() const {
   // Read without opening the store: opening it sets an unreadable file
   // aside, and printing must leave the save folder as it is.
   std::map<std::string, std::string> values;
-  const auto read =
-      engine::KeyValueStore::readValues(directory + "/" + engine::KeyValueStore::kFileName, values);
-  if (read == engine::KeyValueStore::ReadResult::Unreadable) {
+  std::map<std::string, std::string> others;
+  const auto read = engine::KeyValueStore::readValues(
+      directory + "/" + engine::KeyValueStore::kFileName, values, &others);
+  if (read == engine::KeyValueStore::ReadResult::Unreadable ||
+      read == engine::KeyValueStore::ReadResult::Unopenable || others.count(DataModel::kUserKey)) {
     return refuseSave(true, directory);
   }
   const auto stored = values.find(DataModel::kUserKey);
@@ -173,6 +194,12 @@ int GameLauncher::playSimulatedRuns() {
   if (model != nullptr) {
     GameApp::chooseFolderPrefix(model, screen);
     model->loadDatas();
+    int saves = 0;
+    int failedSaves = 0;
+    model->getDataModel()->setSaveObserver([&saves, &failedSaves](bool saved) {
+      ++saves;
+      failedSaves += saved ? 0 : 1;
+    });
     engine::RefPtr<Controller> controller = Controller::create();
     controller->setModel(model);
     controller->addHandler(MainHandler::create());
@@ -187,6 +214,11 @@ int GameLauncher::playSimulatedRuns() {
       std::printf("%s\n", line.c_str());
     }
     status = simulator ? 0 : kExitBadSetup;
+    if (failedSaves > 0) {
+      std::printf("saves: %d of %d failed, the progress was not stored\n", failedSaves, saves);
+      status = kExitSaveFailed;
+    }
+    model->getDataModel()->setSaveObserver(nullptr);
   }
   engine::AutoreleasePool::getInstance().drain();
   engine::setLogSink(previous);

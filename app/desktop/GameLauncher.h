@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "desktop/LaunchOptions.h"
+#include "desktop/TemporaryFolder.h"
 
 // Starts the game as the options say on the desktop: finds the resources and
 // the save directory, runs the application and returns the exit status.
@@ -10,6 +12,8 @@ class GameLauncher {
  public:
   static constexpr int kExitBadSetup = 2;
   static constexpr int kExitNoSave = 1;
+  // --simulate played, but the progress could not be stored.
+  static constexpr int kExitSaveFailed = 3;
 
   explicit GameLauncher(LaunchOptions options);
   int run();
@@ -18,6 +22,9 @@ class GameLauncher {
   // False (with a message on stderr) when a folder the game needs is missing.
   bool prepareFolders();
   std::string saveDirectory() const;
+  // A simulation plays on a fresh save unless --save-dir names one, so it
+  // never spends or credits the player's own progress.
+  bool prepareSimulationSave();
   // Prints the stored player document, unscrambled; kExitNoSave when there
   // is none or it cannot be read.
   int printSave() const;
@@ -37,4 +44,5 @@ class GameLauncher {
   LaunchOptions options_;
   std::string resourcesDir_;
   std::string saveDir_;
+  std::unique_ptr<TemporaryFolder> simulationSave_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -115,6 +116,18 @@ TEST(ProgramTest, PrintSaveShowsTheProgressOfAFreshLaunch) {
   EXPECT_NE(damaged.output.find("cannot be read"), std::string::npos) << damaged.output;
   EXPECT_EQ(save.read("kova/store.json"), "{\"user\":");
   EXPECT_FALSE(save.exists("kova/store.json.unreadable"));
+
+  // A document that is not text, and a store file there but not readable,
+  // are saves that cannot be read, not missing ones.
+  save.write("kova/store.json", "{\"user\":{\"soul\":5}}");
+  const Outcome notText = runProgram("--print-save" + where);
+  EXPECT_EQ(notText.status, 1);
+  EXPECT_NE(notText.output.find("cannot be read"), std::string::npos) << notText.output;
+  ::unlink(save.file("kova/store.json").c_str());
+  ASSERT_EQ(::symlink("store.json", save.file("kova/store.json").c_str()), 0);
+  const Outcome unopenable = runProgram("--print-save" + where);
+  EXPECT_EQ(unopenable.status, 1);
+  EXPECT_NE(unopenable.output.find("cannot be read"), std::string::npos) << unopenable.output;
 }
 
 TEST(ProgramTest, ScreenshotWritesTheSplashAsDrawn) {

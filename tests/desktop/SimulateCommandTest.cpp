@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -80,3 +83,33 @@ TEST(SimulateCommandTest, BadSimulationOptionsAreRefused) {
 }
 
 }  // namespace
+
+TEST(SimulateCommandTest, WithoutSaveDirItPlaysOnAFreshSaveAndLeavesThePlayersAlone) {
+  TempDir home;
+  home.write("data/kova-running/store.json", "{\"user\":\"the player's own\"}");
+  home.write("tmp/.keep", "");
+  const Outcome run = runProgram("--simulate 2 --resources '" KOVA_FIXTURES_DIR "/run'",
+                                 "HOME='" + home.path() + "' XDG_DATA_HOME='" + home.path() +
+                                     "/data' TMPDIR='" + home.path() + "/tmp'");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("simulating on a fresh save in \"" + home.path() + "/tmp/"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("2 runs: mean "), std::string::npos) << run.output;
+  EXPECT_EQ(home.read("data/kova-running/store.json"), "{\"user\":\"the player's own\"}");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.file("tmp")),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "the simulation's folder is removed";
+}
+
+TEST(SimulateCommandTest, SavesThatFailMakeItFail) {
+  TempDir save;
+  // A store file that is there but cannot be read is never saved over.
+  ASSERT_EQ(::symlink("store.json", save.file("store.json").c_str()), 0);
+  const Outcome run = runProgram(simulate(save, "--simulate 2"));
+  EXPECT_EQ(run.status, 3) << run.output;
+  EXPECT_NE(run.output.find("2 runs: mean "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("saves: 2 of 2 failed, the progress was not stored"), std::string::npos)
+      << run.output;
+}
