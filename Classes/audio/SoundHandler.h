@@ -1,22 +1,46 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "audio/SoundStep.h"
 #include "framework/GameHandler.h"
 
-// Turns events into music and sound effects. It is the controller's second
-// handler, so it sees each event after the main handler has acted on it.
-// It keeps the ids of the effects it loops, -1 while none plays.
+class MainModel;
+
+// Turns events into music and sound effects, as the sound table lists
+// them. It is the controller's second handler, so it sees each event after
+// the main handler has acted on it, and the switches it reads already
+// reflect a toggle made by that event.
+//
+// With a switch off, nothing of its kind starts, but stops, pauses and
+// resumes still run. The track the game wants is remembered all the same
+// and starts when music is switched back on.
 class SoundHandler : public GameHandler {
  public:
   static SoundHandler* create();
+  SoundHandler();
   virtual bool setUp();
   void processEvent(GameEvent* event) override;
 
+  // The id of a loop (a SoundLoop), -1 while none is held.
+  int getLoopId(int loop) const { return effectIds_[loop]; }
+  // The track music plays, or would play if it were on; empty before any.
+  const std::string& getWantedTrack() const { return wantedTrack_; }
+
  private:
-  int tsunamiEffectId_ = -1;
-  int tsunamiWarningEffectId_ = -1;
-  int runningWingsEffectId_ = -1;
-  int runningPowerEffectId_ = -1;
-  int runningTinyEffectId_ = -1;
-  int itemProtectEffectId_ = -1;
-  int itemInvisibleEffectId_ = -1;
+  // The effect steps (music false) or the music steps of the event, with
+  // the switch of their kind.
+  void processSteps(GameEvent* event, const MainModel& model, bool music, bool on);
+  void runMusicStep(const SoundStep& step, const char* file, bool musicOn);
+  void runEffectStep(const SoundStep& step, const char* file);
+  void playTrack(const std::string& file);
+  void stopTrack();
+  void forgetLoops();
+
+  // By SoundLoop.
+  std::array<int, SoundLoop::Count> effectIds_;
+  std::string wantedTrack_;
+  // Empty while no track plays.
+  std::string playingTrack_;
 };
