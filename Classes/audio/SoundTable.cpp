@@ -9,6 +9,7 @@
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
+#include "scene/LoadingTarget.h"
 #include "world/MapGame.h"
 
 namespace {
@@ -17,8 +18,6 @@ const char* const kMainMusic = "sounds/bm_main.ogg";
 const char* const kGameOverMusic = "sounds/bm_game_over.ogg";
 const char* const kTransform = "sounds/transform.ogg";
 const char* const kClaim = "sounds/claim_achievement.ogg";
-// The loading target of the run scene.
-const int kRunTarget = 5;
 
 // By map type 1 to 3; the last one serves every other type.
 const char* const kRunMusic[] = {"sounds/bm_in_game_01.ogg", "sounds/bm_in_game_02.ogg",
@@ -41,7 +40,7 @@ const char* beastBoughtFor(const GameEvent& event, const MainModel&) {
 
 const char* loadedSceneMusicFor(const GameEvent& event, const MainModel&) {
   const auto* target = dynamic_cast<const engine::IntBox*>(event.getEventData());
-  return target != nullptr && target->getValue() == kRunTarget ? kGameOverMusic : nullptr;
+  return target != nullptr && target->getValue() == LoadingTarget::Run ? kGameOverMusic : nullptr;
 }
 
 SoundStep preload(const char* file) {
