@@ -5,6 +5,7 @@
 #include "scene/LoadingTarget.h"
 
 // Scene headers, one line each.
+#include "scene/run/GameScene.h"
 
 namespace SceneFactories {
 
@@ -26,7 +27,7 @@ const Row kRows[] = {
 
     {LoadingTarget::Achievements, nullptr},
 
-    {LoadingTarget::Run, nullptr},
+    {LoadingTarget::Run, [](MainModel* m) -> View* { return GameScene::create(m); }},
 
     {LoadingTarget::GameOver, nullptr},
 };

@@ -1,0 +1,310 @@
+#include <cmath>
+#include <cstdio>
+
+#include "action/AppHelper.h"
+#include "action/FxShake.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Director.h"
+#include "framework/EventCode.h"
+#include "model/MainModel.h"
+#include "scene/run/GameScene.h"
+#include "world/Soul.h"
+
+namespace {
+
+std::string numberText(int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d", value);
+  return text;
+}
+
+}  // namespace
+
+void GameScene::step(float dt) {
+  purge(dt);
+  makePendingNodes();
+  placeObjects();
+  moveGates(dt);
+  followModel();
+  shakeForTsunami();
+  showDistance();
+  showProtectEffect();
+  showInvisibleEffect();
+  showItemCounters();
+  scrollForeground(dt);
+}
+
+void GameScene::purge(float dt) {
+  if (purgeTimer_ < kPurgeSeconds) {
+    purgeTimer_ += dt;
+    return;
+  }
+  engine::Director* director = engine::Director::getInstance();
+  director->getAnimationCache().purge();
+  director->getTextureCache().removeUnusedTextures();
+  purgeTimer_ = 0.0f;
+}
+
+void GameScene::makePendingNodes() {
+  while (!gameObjectList_->empty()) {
+    if (nodesMade_ == kNodesPerFrame) {
+      nodesMade_ = 0;
+      return;
+    }
+    engine::RefPtr<GameObject> object = gameObjectList_->front();
+    makeObjectNode(object.get());
+    ++nodesMade_;
+    gameObjectList_->eraseAt(0);
+  }
+}
+
+engine::Node* GameScene::layerFor(const GameObject* object) const {
+  switch (object->getGameObjectType()) {
+    case GameObjectType::Decoration:
+      return nodes_.decorationLayer;
+    case GameObjectType::MapBlock:
+      return nodes_.blockLayer;
+    case GameObjectType::Soul:
+      return nodes_.soulLayer;
+    default:
+      return nodes_.objectLayer;
+  }
+}
+
+void GameScene::makeObjectNode(GameObject* object) {
+  engine::Node* node = nullptr;
+  engine::Node* layer = nodes_.objectLayer;
+  if (engine::spine::SkeletonData* data = model_->getSKData(object)) {
+    engine::SkeletonNode* animated = engine::SkeletonNode::createWithData(data);
+    animated->setPosition(object->getX(), object->getY());
+    animated->setAnimation(1, "animation-01", true);
+    node = animated;
+  } else {
+    engine::Sprite* sprite = picture(object->getFileName());
+    sprite->setPosition(object->getCenterPosition());
+    layer = layerFor(object);
+    if (layer == nodes_.soulLayer && soulIdle_) {
+      engine::Action* idle = sprite->runAction(
+          engine::RepeatForever::create(engine::Animate::create(soulIdle_.get())));
+      idle->setTag(kSoulIdleTag);
+    }
+    node = sprite;
+  }
+  node->setTag(object->getTag());
+  layer->addChild(node);
+  objectNodes_.add(object->getTag(), node);
+}
+
+void GameScene::placeObjects() {
+  engine::RefList<GameObject>* objects = model_->getMapObjectList();
+  if (objects == nullptr) {
+    return;
+  }
+  for (const auto& object : *objects) {
+    const auto* soul = dynamic_cast<const Soul*>(object.get());
+    if (soul != nullptr && soul->getIsDestroyedByMagnet()) {
+      continue;
+    }
+    engine::Node* node = objectNodes_.findIn(object->getTag(), layerFor(object.get()));
+    if (node == nullptr) {
+      node = objectNodes_.findIn(object->getTag(), nodes_.objectLayer);
+    }
+    if (node == nullptr) {
+      continue;
+    }
+    if (dynamic_cast<engine::SkeletonNode*>(node) != nullptr) {
+      node->setPosition(object->getX(), object->getY());
+    } else {
+      node->setPosition(object->getCenterPosition());
+    }
+  }
+}
+
+void GameScene::moveGates(float dt) {
+  // Every gate moves: two gates on screen at once must not stall each other.
+  const auto gates = nodes_.gateLayer->getChildren();
+  for (const auto& gate : gates) {
+    gate->setPositionX(gate->getPositionX() - dt * model_->getCurrentSpeed());
+    auto* due = dynamic_cast<engine::BoolBox*>(gate->getUserObject());
+    MapGame* map = model_->getCurrentMap();
+    if (gate->getPositionX() <= visible_.width * 0.5f && due != nullptr && due->getValue() &&
+        map != nullptr && map->getType() != shownMapType_) {
+      due->setValue(false);
+      showMapPictures(map->getType());
+      fire(EventCode::RunMusicCue);
+    }
+    if (gate->getPositionX() < -(gate->getContentSize().width * 0.5f)) {
+      gate->removeFromParent();
+    }
+  }
+}
+
+void GameScene::showMapPictures(int mapType) {
+  MapGame* map = model_->getCurrentMap();
+  shownMapType_ = mapType;
+  if (map == nullptr) {
+    return;
+  }
+  nodes_.background->setSpriteFrame(map->getBgFileName());
+  nodes_.foregroundA->setSpriteFrame(map->getFgFileName());
+  nodes_.foregroundB->setSpriteFrame(map->getFgFileName());
+  nodes_.background->setPosition(visible_.width / 2.0f, visible_.height / 2.0f);
+  nodes_.foregroundA->setPosition(0.0f, 0.0f);
+  nodes_.foregroundB->setPosition(nodes_.foregroundA->getContentSize().width - 1.0f, 0.0f);
+}
+
+void GameScene::followModel() {
+  if (introFlag_) {
+    if (invisibleActive_->getValue() && nodes_.tsunami->getActionByTag(kRetreatTag) == nullptr) {
+      startRetreat();
+    }
+    return;
+  }
+  if (Player* player = model_->getPlayer()) {
+    for (engine::SkeletonNode* beast : nodes_.beasts) {
+      beast->setPosition(player->getPosition());
+    }
+  }
+  if (Tsunami* tsunami = model_->getTsunami()) {
+    nodes_.tsunami->setPosition(tsunami->getPosition());
+  }
+}
+
+void GameScene::startRetreat() {
+  Tsunami* tsunami = model_->getTsunami();
+  const float speed = model_->getCurrentSpeed();
+  if (tsunami == nullptr || speed <= 0.0f) {
+    return;
+  }
+  nodes_.tsunami->stopActionByTag(kIntroTag);
+  const float width = tsunami->getSize().width;
+  const float seconds = (width - std::fabs(nodes_.tsunami->getPositionX())) / speed;
+  engine::Action* retreat = nodes_.tsunami->runAction(engine::Sequence::create(
+      {engine::MoveTo::create(seconds, engine::PointF(-width, nodes_.tsunami->getPositionY())),
+       engine::CallFunc::create([this] { introFlag_ = false; })}));
+  retreat->setTag(kRetreatTag);
+}
+
+void GameScene::shakeForTsunami() {
+  const int state = model_->getTsunamiState();
+  if (state == TsunamiState::Advancing && nodes_.root->getActionByTag(kShakeTag) == nullptr) {
+    shakeRoot(0.8f);
+  }
+  if (state == TsunamiState::Advancing) {
+    fire(EventCode::TsunamiNearCue);
+  } else if (state == TsunamiState::Waiting) {
+    fire(EventCode::TsunamiGoneCue);
+  }
+}
+
+void GameScene::shakeRoot(float seconds) {
+  engine::Layer* root = nodes_.root;
+  engine::Action* shake = root->runAction(engine::Sequence::create(
+      {FxShake::create(seconds, 5.0f),
+       engine::CallFunc::create([root] { root->setPosition(0.0f, 0.0f); })}));
+  shake->setTag(kShakeTag);
+}
+
+void GameScene::showDistance() {
+  const int metres = static_cast<int>(model_->getDistanceAchieved()) / 100;
+  nodes_.distanceLabel->setString(AppHelper::ConvertNumberToString(metres) + " m");
+  nodes_.distanceLabel->setPosition(nodes_.hudLayer->getContentSize().width -
+                                        nodes_.distanceLabel->getContentSize().width * 0.5f - 30.0f,
+                                    nodes_.soulIcon->getPositionY());
+}
+
+void GameScene::showProtectEffect() {
+  Player* player = model_->getPlayer();
+  if (protectActive_->getValue() && player != nullptr) {
+    nodes_.protectEffect->setScale(player->getType() == PlayerType::Power ? 1.0f : 0.5f);
+    nodes_.protectEffect->setPosition(player->getCenterPosition());
+    nodes_.protectEffect->setVisible(true);
+    fire(EventCode::ProtectOnCue);
+  } else {
+    nodes_.protectEffect->setVisible(false);
+    fire(EventCode::ProtectOffCue);
+  }
+}
+
+void GameScene::showInvisibleEffect() {
+  Player* player = model_->getPlayer();
+  engine::SkeletonNode* effect = nodes_.invisibleEffect;
+  if (!invisibleActive_->getValue() || player == nullptr) {
+    effect->setVisible(false);
+    for (engine::SkeletonNode* beast : nodes_.beasts) {
+      beast->setTimeScale(1.0f);
+    }
+    fire(EventCode::InvisibleOffCue);
+    return;
+  }
+  const int type = player->getType();
+  if (type == PlayerType::Power || type == PlayerType::Tiny) {
+    effect->setScale(type == PlayerType::Power ? 1.0f : 0.5f);
+    if (effect->getTag() != 1) {
+      effect->setAnimation(1, "animation-01", true);
+      effect->setTag(1);
+    }
+  } else if (type == PlayerType::Wings && effect->getTag() != 2) {
+    effect->setAnimation(1, "animation-02", true);
+    effect->setTag(2);
+  }
+  effect->setPosition(player->getPosition());
+  effect->setVisible(true);
+  for (engine::SkeletonNode* beast : nodes_.beasts) {
+    beast->setTimeScale(1.5f);
+  }
+  fire(EventCode::InvisibleOnCue);
+}
+
+void GameScene::showItemCounters() {
+  auto setCounter = [](engine::Node* icon, int type, const std::string& text) {
+    if (auto* counter = dynamic_cast<engine::Label*>(icon->getChildByTag(type))) {
+      counter->setString(text);
+      counter->setPosition(icon->getContentSize().width - 20.0f, 20.0f);
+    }
+  };
+  ItemShop* freeze = model_->findItemShop(ItemType::Tsunami);
+  const std::string freezesLeft =
+      freeze != nullptr ? numberText(freeze->getCurrentLevel() - model_->getFreezeTsunamiTimes())
+                        : std::string();
+  if (engine::Node* icon = dynamic_cast<engine::Sprite*>(statusRow_.iconOf(ItemType::Tsunami))) {
+    setCounter(icon, ItemType::Tsunami, freezesLeft);
+  }
+  GameObjectModel::ItemTypeList* received = model_->getReceivedItemList();
+  if (received == nullptr) {
+    return;
+  }
+  for (const auto& entry : *received) {
+    const int type = entry->getValue();
+    engine::Node* icon = statusRow_.iconOf(type);
+    ItemShop* shop = model_->findItemShop(type);
+    if (icon == nullptr || shop == nullptr) {
+      continue;
+    }
+    const int kind = shop->getType();
+    setCounter(icon, type,
+               kind == ItemType::Invisible ? std::string()
+               : kind == ItemType::Tsunami
+                   ? freezesLeft
+                   : numberText(static_cast<int>(static_cast<float>(shop->getTimeAffected()) -
+                                                 shop->getTimeCount())));
+  }
+}
+
+void GameScene::scrollForeground(float dt) {
+  engine::Sprite* strip = nodes_.foregroundA;
+  if (strip->getTexture() == nullptr) {
+    return;
+  }
+  const double width = strip->getContentSize().width;
+  double x = static_cast<double>(strip->getPositionX()) -
+             static_cast<double>(model_->getCurrentSpeed()) * 0.2 * static_cast<double>(dt);
+  if (x < -width) {
+    x += width;
+  }
+  strip->setPositionX(static_cast<float>(x));
+}
