@@ -21,8 +21,9 @@ bool SplashScreen::setUp() {
   // runs its time and moves on.
   if (engine::Sprite* picture = engine::Sprite::create("splash_screen.png")) {
     const engine::SizeF visible = director->getVisibleSize();
+    // The sprite already sizes the half-size "sd/" picture by the content
+    // scale factor; scaling it by that factor again drew it at half size.
     picture->setPosition(visible.width / 2.0f, visible.height / 2.0f);
-    picture->setScale(director->getContentScaleFactor());
     addChild(picture);
   }
   runAction(engine::Sequence::create(

@@ -17,6 +17,18 @@ namespace engine {
 
 namespace {
 
+// SDL falls back to drivers that open no window anyone sees; the game
+// would then run invisibly until killed. They count only when asked for.
+bool isRealVideoDriver() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && asked[0] != '\0') {
+    return true;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && SDL_strcmp(driver, "offscreen") != 0 &&
+         SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "evdev") != 0;
+}
+
 void reportNoWindow(const char* reason) {
   std::fprintf(stderr,
                "kova-running: cannot open a window (%s).\n"
@@ -100,6 +112,10 @@ int DesktopPlatform::run(Application& application) {
       return kExitNoWindow;
     }
     videoStarted_ = true;
+    if (!isRealVideoDriver()) {
+      reportNoWindow("no display");
+      return kExitNoWindow;
+    }
     // Without controller support the keyboard still plays.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
       log("DesktopPlatform: no game controllers: %s", SDL_GetError());

@@ -16,6 +16,25 @@
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
+namespace {
+
+// The PNG the program wrote; empty when there is none.
+engine::Image readPng(const std::string& path) {
+  std::string bytes;
+  engine::Image image;
+  if (engine::FileUtils::readFile(path, bytes)) {
+    engine::decodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), path, image);
+  }
+  return image;
+}
+
+bool isBlack(const engine::Image& image, int x, int y) {
+  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(image.width) + x) * 4;
+  return image.pixels[i] < 8 && image.pixels[i + 1] < 8 && image.pixels[i + 2] < 8;
+}
+
+}  // namespace
+
 TEST(ProgramTest, HeadlessLaunchShowsTheSplashThenLeavesIt) {
   TempDir save;
   const Outcome run = runProgram("--headless --frames 320 --trace-events --save-dir '" +
@@ -54,12 +73,16 @@ TEST(ProgramTest, BadCommandLinesAreRefusedWithStatusTwo) {
 }
 
 TEST(ProgramTest, WithoutADisplayItPointsToHeadless) {
-  TempDir save;
-  const Outcome run =
-      runProgram("--frames 2 --save-dir '" + save.path() + "' --resources '" KOVA_RESOURCES_DIR "'",
-                 "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
-  EXPECT_EQ(run.status, 2) << run.output;
-  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+  // Left to itself SDL falls back to a driver that shows nothing; without
+  // a frame limit the game would then play unseen until killed.
+  for (const char* driver : {"SDL_VIDEODRIVER=x11", "-u SDL_VIDEODRIVER"}) {
+    TempDir save;
+    const Outcome run =
+        runProgram("--mute --save-dir '" + save.path() + "' --resources '" KOVA_RESOURCES_DIR "'",
+                   std::string("timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY ") + driver);
+    EXPECT_EQ(run.status, 2) << driver << "\n" << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+  }
 }
 
 TEST(ProgramTest, HelpListsTheOptions) {
@@ -137,10 +160,7 @@ TEST(ProgramTest, ScreenshotWritesTheSplashAsDrawn) {
   const std::string path = save.path() + "/splash.png";
   const Outcome run = runProgram("--screenshot '" + path + "'" + common);
   ASSERT_EQ(run.status, 0) << run.output;
-  std::string bytes;
-  ASSERT_TRUE(engine::FileUtils::readFile(path, bytes));
-  engine::Image image;
-  ASSERT_TRUE(engine::decodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), path, image));
+  const engine::Image image = readPng(path);
   EXPECT_EQ(image.width, 1024);
   EXPECT_EQ(image.height, 768);
   // The generated splash, not a cleared screen: the picture holds many colours.
@@ -153,4 +173,33 @@ TEST(ProgramTest, ScreenshotWritesTheSplashAsDrawn) {
   const Outcome refused = runProgram("--screenshot /no/such/folder/shot.png" + common);
   EXPECT_NE(refused.status, 0) << refused.output;
   EXPECT_NE(refused.output.find("/no/such/folder/shot.png"), std::string::npos) << refused.output;
+}
+
+TEST(ProgramTest, TheSplashFillsTheWindowHeightWithEitherPictureFolder) {
+  const struct {
+    int width;
+    int height;
+    int bar;  // width of each bar at the sides, 0 when the shape matches
+  } cases[] = {{1366, 700, 61}, {1280, 720, 0}, {1366, 768, 0}, {1067, 600, 0}};
+  for (const auto& c : cases) {
+    TempDir save;
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    const std::string path = save.path() + "/splash.png";
+    const Outcome run =
+        runProgram("--headless --frames 10 --window " + size + " --screenshot '" + path +
+                   "' --save-dir '" + save.path() + "' --resources '" KOVA_RESOURCES_DIR "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const engine::Image image = readPng(path);
+    ASSERT_EQ(image.width, c.width) << size;
+    ASSERT_EQ(image.height, c.height) << size;
+    const int middle = c.width / 2;
+    EXPECT_FALSE(isBlack(image, middle, 1)) << size << ": the top row is picture";
+    EXPECT_FALSE(isBlack(image, middle, c.height - 2)) << size << ": the bottom row is picture";
+    EXPECT_FALSE(isBlack(image, c.bar + 3, c.height / 2)) << size;
+    EXPECT_FALSE(isBlack(image, c.width - c.bar - 4, c.height / 2)) << size;
+    if (c.bar > 0) {
+      EXPECT_TRUE(isBlack(image, c.bar - 4, c.height / 2)) << size << ": a bar";
+      EXPECT_TRUE(isBlack(image, c.width - c.bar + 3, c.height / 2)) << size << ": a bar";
+    }
+  }
 }
