@@ -84,6 +84,8 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, LaunchOptions
       options.headless = true;
     } else if (option == "--trace-events") {
       options.traceEvents = true;
+    } else if (option == "--trace-audio") {
+      options.traceAudio = true;
     } else if (option == "--mute") {
       options.mute = true;
     } else if (option == "--print-save") {
@@ -147,6 +149,8 @@ std::string CommandLine::usage() {
          "  --save-dir DIR    where the save lives (default: $XDG_DATA_HOME/kova-running)\n"
          "  --screenshot PATH write the last frame (with --frames N, the N-th) as a PNG\n"
          "  --trace-events    print \"event <code>\" for every event handled or fired\n"
+         "  --trace-audio     print every sound command: \"music play FILE loop\",\n"
+         "                    \"effect play FILE -> ID\", \"effect stop ID\", ...\n"
          "  --mute            play without sound\n"
          "  --print-save      print the saved progress as JSON and quit\n"
          "  --simulate N      play N runs headless with the pilot on a fresh save (or the\n"

@@ -13,6 +13,10 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/JsonField.h"
 #include "engine/assets/KeyValueStore.h"
+#include "engine/audio/NullEffectPlayer.h"
+#include "engine/audio/NullMusicPlayer.h"
+#include "engine/audio/TracingEffectPlayer.h"
+#include "engine/audio/TracingMusicPlayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -154,17 +158,22 @@ int GameLauncher::play() {
 }
 
 void GameLauncher::openAudio() const {
-  if (options_.mute) {
-    return;
-  }
-  std::shared_ptr<engine::SdlMixer> mixer = engine::SdlMixer::open();
-  if (!mixer) {
-    return;
-  }
   engine::Director* director = engine::Director::getInstance();
-  director->setAudioPlayers(
-      std::make_unique<engine::SdlMusicPlayer>(mixer, director->getFileUtils()),
-      std::make_unique<engine::SdlEffectPlayer>(mixer, director->getFileUtils()));
+  std::shared_ptr<engine::SdlMixer> mixer = options_.mute ? nullptr : engine::SdlMixer::open();
+  std::unique_ptr<engine::MusicPlayer> music;
+  std::unique_ptr<engine::EffectPlayer> effects;
+  if (mixer) {
+    music = std::make_unique<engine::SdlMusicPlayer>(mixer, director->getFileUtils());
+    effects = std::make_unique<engine::SdlEffectPlayer>(mixer, director->getFileUtils());
+  } else {
+    music = std::make_unique<engine::NullMusicPlayer>();
+    effects = std::make_unique<engine::NullEffectPlayer>();
+  }
+  if (options_.traceAudio) {
+    music = std::make_unique<engine::TracingMusicPlayer>(std::move(music));
+    effects = std::make_unique<engine::TracingEffectPlayer>(std::move(effects));
+  }
+  director->setAudioPlayers(std::move(music), std::move(effects));
 }
 
 int GameLauncher::simulate() {

@@ -37,8 +37,8 @@ class GameLauncher {
   // Plays the runs of --simulate headless and prints their outcome.
   int simulate();
   int playSimulatedRuns();
-  // The SDL_mixer players, unless --mute or no audio device (then the
-  // engine's silent players stay).
+  // The SDL_mixer players, or silent ones with --mute or no audio device;
+  // with --trace-audio each command they get is printed too.
   void openAudio() const;
 
   LaunchOptions options_;

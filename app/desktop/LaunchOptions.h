@@ -19,6 +19,8 @@ struct LaunchOptions {
   // Empty: the player's data directory.
   std::string saveDir;
   bool traceEvents = false;
+  // Print every command the music and effect players get.
+  bool traceAudio = false;
   // No audio device is opened: the game plays silent.
   bool mute = false;
   // Empty: no screenshot; otherwise the PNG file the last frame goes to.
