@@ -23,5 +23,9 @@ bool readSheet(const std::string& prefix, const std::string& sheet, engine::Spri
 // The frame names of the given sheets under one prefix, with the sheet holding each.
 std::map<std::string, std::string> framesOf(const std::string& prefix,
                                             const std::vector<std::string>& sheets);
+// One picture as a scene draws it, cut from whichever sheet holds it and put back at its
+// untrimmed size; false (with the reason) when no sheet under the prefix holds it.
+bool readPicture(const std::string& prefix, const std::string& frame, engine::Image& picture,
+                 std::string& error);
 
 }  // namespace content

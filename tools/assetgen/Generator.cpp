@@ -64,7 +64,7 @@ Generator::Generator(GeneratorOptions options) : options_(std::move(options)) {
   std::map<std::string, std::pair<double, double>> sizes;
   for (auto list : {makeWorldObjectArt(), makeObstacleArt()}) {
     for (ObjectArt& art : list) {
-      book_.add(art.code + ".png", art.width, art.height, art.paint);
+      book_.add(art.code + ".png", art.width, art.height, art.paint, art.period);
     }
   }
   for (const std::string& name : book_.names()) {

@@ -1,25 +1,37 @@
 #include "MapPainter.h"
 
 #include <cmath>
+#include <functional>
+
+#include "Periodic.h"
 
 namespace assetgen {
 
 namespace {
 constexpr double kW = 1366, kH = 768;
 
-// Periodic in x over the strip width, so the foreground's two copies join without a seam.
+// The run scene lays the second copy of the strip one unit inside the first, so the strip
+// repeats one unit short of its width; everything on it is drawn periodic over that.
+constexpr double kPeriod = kForegroundWidth - 1;
+
+void repeated(double x, double reach, const std::function<void(double)>& draw) {
+  drawRepeated(x, reach, kPeriod, kForegroundWidth, draw);
+}
+
 double ridge(double x, double phase, double a1, double a2) {
-  double t = x / kForegroundWidth * 2 * M_PI;
+  double t = x / kPeriod * 2 * M_PI;
   return a1 * std::sin(t * 2 + phase) + a2 * std::sin(t * 5 + phase * 2);
 }
 
 void ridgeFill(Canvas& c, double base, double a1, double a2, double phase, const Color& col) {
   cairo_t* cr = c.cr();
   cairo_new_path(cr);
-  cairo_move_to(cr, 0, kForegroundHeight + 10);
-  for (double x = 0; x <= kForegroundWidth; x += 10)
+  // The outline starts and ends outside the strip, so no stroke runs up either edge.
+  cairo_move_to(cr, -20, kForegroundHeight + 10);
+  for (double x = -20; x < kForegroundWidth + 20; x += 10)
     cairo_line_to(cr, x, base - ridge(x, phase, a1, a2));
-  cairo_line_to(cr, kForegroundWidth, kForegroundHeight + 10);
+  cairo_line_to(cr, kForegroundWidth + 20, base - ridge(kForegroundWidth + 20, phase, a1, a2));
+  cairo_line_to(cr, kForegroundWidth + 20, kForegroundHeight + 10);
   cairo_close_path(cr);
   c.fillToon(col, 4, 0.18);
 }
@@ -97,45 +109,54 @@ void caveBackground(Canvas& c) {
   }
 }
 
+void palm(Canvas& c, double x, double height, bool dusk) {
+  double top = kForegroundHeight - 60 - height;
+  c.roundRect(x - 14, top, 28, height + 80, 12);
+  c.fillToon(Color::hex(0x6d4c41), 3, 0.2);
+  for (int l = 0; l < 5; ++l) {
+    double a = l * 2 * M_PI / 5;
+    c.smoothPolygon({{x, top + 10},
+                     {x + 90 * std::cos(a), top + 10 + 40 * std::sin(a)},
+                     {x + 40 * std::cos(a + 0.4), top + 10 + 30 * std::sin(a + 0.4)}});
+    c.fillToon(dusk ? Color::hex(0x33691e) : Color::hex(0x7cb342), 3, 0.3);
+  }
+}
+
 void jungleForeground(Canvas& c, bool dusk) {
   Color far = dusk ? Color::hex(0x4e342e) : Color::hex(0x43a047);
   ridgeFill(c, 220, 40, 18, 0.4, far);
+  // Seven palms of three heights, spaced so that the join falls in the gap between two crowns.
   for (int i = 0; i < 7; ++i) {
-    double x = i * 200 + 60;
-    c.roundRect(x - 14, 60, 28, 300, 12);
-    c.fillToon(Color::hex(0x6d4c41), 3, 0.2);
-    for (int l = 0; l < 5; ++l) {
-      double a = l * 2 * M_PI / 5;
-      c.smoothPolygon({{x, 70},
-                       {x + 90 * std::cos(a), 70 + 40 * std::sin(a)},
-                       {x + 40 * std::cos(a + 0.4), 70 + 30 * std::sin(a + 0.4)}});
-      c.fillToon(dusk ? Color::hex(0x33691e) : Color::hex(0x7cb342), 3, 0.3);
-    }
+    double height = 260 + (i % 3) * 20;
+    repeated(100 + i * kPeriod / 7, 95, [&](double x) { palm(c, x, height, dusk); });
   }
   ridgeFill(c, 330, 22, 10, 1.9, dusk ? Color::hex(0x1b5e20) : Color::hex(0x2e7d32));
 }
 
 void bridgeForeground(Canvas& c) {
   ridgeFill(c, 300, 30, 10, 0.8, Color::hex(0x78909c));
+  const double span = kPeriod / 7;
   for (int i = 0; i < 7; ++i) {
-    double x = i * 200 + 100;
-    c.roundRect(x - 12, 140, 24, 300, 10);
-    c.fillToon(Color::hex(0x8d6e4e), 3, 0.3);
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, 160);
-    cairo_curve_to(cr, x + 70, 230, x + 130, 230, x + 200, 160);
-    c.stroke(Color::hex(0x6d4c41), 6);
+    repeated(100 + i * span, span + 12, [&](double x) {
+      c.roundRect(x - 12, 140, 24, 300, 10);
+      c.fillToon(Color::hex(0x8d6e4e), 3, 0.3);
+      cairo_t* cr = c.cr();
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, 160);
+      cairo_curve_to(cr, x + span * 0.35, 230, x + span * 0.65, 230, x + span, 160);
+      c.stroke(Color::hex(0x6d4c41), 6);
+    });
   }
 }
 
 void caveForeground(Canvas& c) {
   ridgeFill(c, 260, 40, 16, 1.2, Color::hex(0x4a2d6e));
   for (int i = 0; i < 10; ++i) {
-    double x = i * 140 + 40;
-    c.glow(x, 250, 50, Color::hex(i % 2 ? 0x80deea : 0xf48fb1, 0.45));
-    c.polygon({{x - 16, 300}, {x, 220.0 - (i % 3) * 20}, {x + 16, 300}});
-    c.fillToon(Color::hex(i % 2 ? 0x4dd0e1 : 0xf06292), 3, 0.5);
+    repeated(70 + i * kPeriod / 10, 52, [&](double x) {
+      c.glow(x, 250, 50, Color::hex(i % 2 ? 0x80deea : 0xf48fb1, 0.45));
+      c.polygon({{x - 16, 300}, {x, 220.0 - (i % 3) * 20}, {x + 16, 300}});
+      c.fillToon(Color::hex(i % 2 ? 0x4dd0e1 : 0xf06292), 3, 0.5);
+    });
   }
   ridgeFill(c, 340, 20, 10, 2.6, Color::hex(0x311b4d));
 }
@@ -147,10 +168,12 @@ void addMapPictures(PictureBook& book) {
   book.add("background_03.png", kW, kH, caveBackground);
   book.add("background_04.png", kW, kH, [](Canvas& c) { jungleBackground(c, true); });
   double fw = kForegroundWidth, fh = kForegroundHeight;
-  book.add("foreground_01.png", fw, fh, [](Canvas& c) { jungleForeground(c, false); });
-  book.add("foreground_02.png", fw, fh, bridgeForeground);
-  book.add("foreground_03.png", fw, fh, caveForeground);
-  book.add("foreground_04.png", fw, fh, [](Canvas& c) { jungleForeground(c, true); });
+  book.add(
+      "foreground_01.png", fw, fh, [](Canvas& c) { jungleForeground(c, false); }, kPeriod);
+  book.add("foreground_02.png", fw, fh, bridgeForeground, kPeriod);
+  book.add("foreground_03.png", fw, fh, caveForeground, kPeriod);
+  book.add(
+      "foreground_04.png", fw, fh, [](Canvas& c) { jungleForeground(c, true); }, kPeriod);
 }
 
 }  // namespace assetgen

@@ -3,8 +3,8 @@
 namespace assetgen {
 
 void PictureBook::add(const std::string& name, double width, double height,
-                      std::function<void(Canvas&)> paint) {
-  pictures_[name] = Picture{name, width, height, std::move(paint)};
+                      std::function<void(Canvas&)> paint, double period) {
+  pictures_[name] = Picture{name, width, height, std::move(paint), period};
 }
 
 const Picture* PictureBook::find(const std::string& name) const {

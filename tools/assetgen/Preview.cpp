@@ -91,7 +91,8 @@ Image poseImage(const SkeletonDef& def, const std::string& animation, double tim
 }  // namespace
 
 bool Preview::write(const std::string& folder, std::string* error) const {
-  return writeSheets(folder, error) && writeSkeletons(folder, error) && writeMaps(folder, error);
+  return writeSheets(folder, error) && writeSkeletons(folder, error) && writeMaps(folder, error) &&
+         writeStrips(folder, error);
 }
 
 bool Preview::writeSheets(const std::string& folder, std::string* error) const {
@@ -141,30 +142,52 @@ bool Preview::writeSkeletons(const std::string& folder, std::string* error) cons
   return true;
 }
 
+namespace {
+constexpr double kScreenW = 1366, kScreenH = 768;
+// The run scene scrolls the foreground at a fifth of the world's speed.
+constexpr double kForegroundSpeed = 0.2;
+
+// One screen of a region as the run scene shows it once the world has scrolled to `left`: the
+// background still, the foreground strip's copies side by side at their own scroll.
+void paintScreen(Canvas& canvas, const Image& back, const Image& front, double period,
+                 double left) {
+  cairo_t* cr = canvas.cr();
+  cairo_save(cr);
+  cairo_rectangle(cr, left, 0, kScreenW, kScreenH);
+  cairo_clip(cr);
+  paintFitted(canvas, back, left, 0, kScreenW, kScreenH);
+  double scroll = std::fmod(left * kForegroundSpeed, period);
+  for (double x = left - scroll; x < left + kScreenW; x += period)
+    paintFitted(canvas, front, x, kScreenH - kForegroundHeight, front.width(), front.height());
+  cairo_restore(cr);
+}
+}  // namespace
+
 bool Preview::writeMaps(const std::string& folder, std::string* error) const {
   Font font(gen_.options().fontPath);
   const PictureBook& book = gen_.pictures();
   const auto& maps = gen_.content().maps();
   for (size_t m = 0; m < maps.size(); ++m) {
+    const Picture* fg = book.find("foreground_0" + std::to_string(m + 1) + ".png");
+    Image back =
+        book.render(*book.find("background_0" + std::to_string(m + 1) + ".png"), 1.0, &font);
+    Image front = book.render(*fg, 1.0, &font);
     for (const Region& region : maps[m].regions) {
       if (region.type != 0 && region.type != 2)
         continue;
-      double width = std::max(1366.0, region.length + 100);
-      Canvas canvas(width, 768, 0.5, &font);
-      std::string bg = "background_0" + std::to_string(m + 1) + ".png";
-      std::string fg = "foreground_0" + std::to_string(m + 1) + ".png";
-      Image back = book.render(*book.find(bg), 1.0, &font);
-      Image front = book.render(*book.find(fg), 1.0, &font);
-      for (double x = 0; x < width; x += 1366)
-        paintFitted(canvas, back, x, 0, 1366, 768);
-      for (double x = 0; x < width; x += kForegroundWidth - 1)
-        paintFitted(canvas, front, x, 768 - kForegroundHeight, kForegroundWidth, kForegroundHeight);
+      double screens = std::max(1.0, std::ceil((region.length + 100) / kScreenW));
+      Canvas canvas(screens * kScreenW, kScreenH, 0.5, &font);
+      for (double left = 0; left < canvas.width(); left += kScreenW)
+        paintScreen(canvas, back, front, fg->period, left);
       for (const Placed& o : region.objects) {
         const Picture* pic = book.find(o.proto->code + ".png");
         double y = (o.proto->type == 1 || o.proto->type == 5) ? o.y - 1 : o.y;
-        paintFitted(canvas, book.render(*pic, 1.0, &font), o.x, 768 - y - pic->height, pic->width,
-                    pic->height);
+        paintFitted(canvas, book.render(*pic, 1.0, &font), o.x, kScreenH - y - pic->height,
+                    pic->width, pic->height);
       }
+      // Each screen is one view of the game; the lines say where one ends and the next begins.
+      for (double left = kScreenW; left < canvas.width(); left += kScreenW)
+        canvas.line(left, 0, left, kScreenH, ink::white().withAlpha(0.7), 4);
       canvas.text(maps[m].name + " region " + std::to_string(region.id), 300, 40, 40, ink::cream(),
                   ink::outline(), 4);
       std::string path = folder + "/map-" + maps[m].name + "-" + std::to_string(region.id) + ".png";
@@ -172,6 +195,27 @@ bool Preview::writeMaps(const std::string& folder, std::string* error) const {
         *error = "cannot write " + path;
         return false;
       }
+    }
+  }
+  return true;
+}
+
+bool Preview::writeStrips(const std::string& folder, std::string* error) const {
+  Font font(gen_.options().fontPath);
+  const PictureBook& book = gen_.pictures();
+  for (const std::string& name : book.names()) {
+    const Picture* pic = book.find(name);
+    if (pic->period <= 0)
+      continue;
+    Image img = book.render(*pic, 1.0, &font);
+    // Three copies, each later one drawn over the one before, as the game lays them.
+    Canvas canvas(pic->period * 2 + pic->width, pic->height, 1.0, &font);
+    for (int copy = 0; copy < 3; ++copy)
+      paintFitted(canvas, img, copy * pic->period, 0, pic->width, pic->height);
+    std::string path = folder + "/strip-" + name;
+    if (!writeFile(path, PngWriter::encode(canvas.toImage()))) {
+      *error = "cannot write " + path;
+      return false;
     }
   }
   return true;

@@ -7,8 +7,9 @@
 namespace assetgen {
 
 // Contact sheets for judging the art by eye: every sheet's frames, every skeleton posed at a few
-// times of each animation, and each map's backdrop with a region laid out on it. PNG files in a
-// folder of the caller's choice.
+// times of each animation, each map's region laid out screen by screen over the scenery as the
+// run scene shows it, and three copies side by side of every picture the game repeats. PNG
+// files in a folder of the caller's choice.
 class Preview {
  public:
   explicit Preview(const Generator& generator) : gen_(generator) {}
@@ -18,6 +19,7 @@ class Preview {
   bool writeSheets(const std::string& folder, std::string* error) const;
   bool writeSkeletons(const std::string& folder, std::string* error) const;
   bool writeMaps(const std::string& folder, std::string* error) const;
+  bool writeStrips(const std::string& folder, std::string* error) const;
 
   const Generator& gen_;
 };

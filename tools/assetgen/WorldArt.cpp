@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Periodic.h"
+
 namespace assetgen {
 
 namespace {
@@ -17,39 +19,57 @@ const Theme kBridge{Color::hex(0xc49a6c), Color::hex(0x8d6e4e), Color::hex(0xb0b
 const Theme kCave{Color::hex(0x9575cd), Color::hex(0x4a2d6e), Color::hex(0x7e6aa8),
                   Color::hex(0x6d5a8a)};
 
+// Floor pieces are laid end to end every kFloorPeriod units and their pictures reach a unit
+// past each end, so their scenery repeats over the period, not over the picture's width.
+constexpr double kFloorPeriod = 510;
+
+void floorRepeated(Canvas& c, double x, double reach, const std::function<void(double)>& draw) {
+  drawRepeated(x, reach, kFloorPeriod, c.width(), draw);
+}
+
 void floorJungle(Canvas& c) {
   double w = c.width();
   c.roundRect(-20, 24, w + 40, 110, 16);
   c.fillToon(kJungle.soil, 4, 0.15);
-  for (double x = 20; x < w; x += 64) {
-    c.ellipse(x, 80 + 18 * std::sin(x), 14, 9);
-    c.fillFlat(kJungle.soil.darker(0.2));
+  for (int i = 0; i < 8; ++i) {
+    floorRepeated(c, 20 + i * kFloorPeriod / 8, 16, [&](double x) {
+      c.ellipse(x, 80 + 18 * std::sin(i * 2.4), 14, 9);
+      c.fillFlat(kJungle.soil.darker(0.2));
+    });
   }
   c.roundRect(-20, 0, w + 40, 34, 16);
   c.fillToon(kJungle.top, 4, 0.35);
-  for (double x = 8; x < w; x += 32) {
-    c.smoothPolygon({{x, 30}, {x + 12, 30}, {x + 6, 44}});
-    c.fillFlat(kJungle.top.darker(0.1));
+  for (int i = 0; i < 16; ++i) {
+    floorRepeated(c, 14 + i * kFloorPeriod / 16, 8, [&](double x) {
+      c.smoothPolygon({{x - 6, 30}, {x + 6, 30}, {x, 44}});
+      c.fillFlat(kJungle.top.darker(0.1));
+    });
   }
 }
 
 void floorBridge(Canvas& c) {
   double w = c.width();
-  c.line(0, 10, w, 10, Color::hex(0xd7b98a), 8);
-  for (double x = 4; x < w; x += 64) {
-    c.roundRect(x, 16, 60, 34, 8);
-    c.fillToon(kBridge.wood.lighter(std::fmod(x, 3) * 0.05), 4, 0.3);
-    c.circle(x + 10, 32, 3);
-    c.fillFlat(ink::outline());
-    c.circle(x + 50, 32, 3);
-    c.fillFlat(ink::outline());
+  c.line(-10, 10, w + 10, 10, Color::hex(0xd7b98a), 8);
+  const double plank = kFloorPeriod / 8;
+  for (int i = 0; i < 8; ++i) {
+    floorRepeated(c, 4 + i * plank, plank, [&](double x) {
+      c.roundRect(x, 16, plank - 4, 34, 8);
+      c.fillToon(kBridge.wood.lighter((i % 3) * 0.05), 4, 0.3);
+      c.circle(x + 10, 32, 3);
+      c.fillFlat(ink::outline());
+      c.circle(x + plank - 14, 32, 3);
+      c.fillFlat(ink::outline());
+    });
   }
+  const double sag = kFloorPeriod / 4;
   cairo_t* cr = c.cr();
-  for (double x = 0; x < w; x += 128) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, 48);
-    cairo_curve_to(cr, x + 40, 110, x + 88, 110, x + 128, 48);
-    c.stroke(Color::hex(0x8d6e4e), 6);
+  for (int i = 0; i < 4; ++i) {
+    floorRepeated(c, i * sag, sag, [&](double x) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, 48);
+      cairo_curve_to(cr, x + sag * 0.31, 110, x + sag * 0.69, 110, x + sag, 48);
+      c.stroke(Color::hex(0x8d6e4e), 6);
+    });
   }
 }
 
@@ -59,9 +79,11 @@ void floorCave(Canvas& c) {
   c.fillToon(kCave.soil, 4, 0.2);
   c.roundRect(-20, 0, w + 40, 28, 14);
   c.fillToon(kCave.top, 4, 0.4);
-  for (double x = 30; x < w; x += 90) {
-    c.polygon({{x, 60}, {x + 10, 46}, {x + 20, 60}, {x + 10, 86}});
-    c.fillToon(Color::hex(0x80deea), 2, 0.5);
+  for (int i = 0; i < 6; ++i) {
+    floorRepeated(c, 40 + i * kFloorPeriod / 6, 14, [&](double x) {
+      c.polygon({{x - 10, 60}, {x, 46}, {x + 10, 60}, {x, 86}});
+      c.fillToon(Color::hex(0x80deea), 2, 0.5);
+    });
   }
 }
 
@@ -312,7 +334,7 @@ void ropeCoil(Canvas& c) {
 
 std::vector<ObjectArt> makeWorldObjectArt() {
   return {
-      {"jungle_floor", 512, 136, floorJungle},
+      {"jungle_floor", kFloorPeriod + 2, 136, floorJungle, kFloorPeriod},
       {"jungle_cliff", 240, 524, [](Canvas& c) { cliff(c, kJungle, false); }},
       {"jungle_rock", 150, 110, [](Canvas& c) { rock(c, kJungle); }},
       {"jungle_stump", 130, 400, stump},
@@ -320,7 +342,7 @@ std::vector<ObjectArt> makeWorldObjectArt() {
       {"jungle_pod", 110, 120, [](Canvas& c) { pod(c, Color::hex(0xffa726)); }},
       {"jungle_ferns", 160, 96, [](Canvas& c) { plants(c, false); }},
       {"jungle_flowers", 140, 90, [](Canvas& c) { plants(c, true); }},
-      {"bridge_floor", 512, 112, floorBridge},
+      {"bridge_floor", kFloorPeriod + 2, 112, floorBridge, kFloorPeriod},
       {"bridge_tower", 200, 524, tower},
       {"bridge_crate", 150, 130, [](Canvas& c) { crates(c, kBridge.wood); }},
       {"bridge_rope", 150, 120, ropeCoil},
@@ -329,7 +351,7 @@ std::vector<ObjectArt> makeWorldObjectArt() {
       {"bridge_anchor", 160, 540, anchor},
       {"bridge_kite", 120, 110, kite},
       {"bridge_flag", 80, 110, flagPost},
-      {"cave_floor", 512, 136, floorCave},
+      {"cave_floor", kFloorPeriod + 2, 136, floorCave, kFloorPeriod},
       {"cave_column", 220, 524, [](Canvas& c) { cliff(c, kCave, true); }},
       {"cave_stalagmite", 130, 420, [](Canvas& c) { spike(c, false, kCave.rock); }},
       {"cave_stalactite", 150, 560, [](Canvas& c) { spike(c, true, kCave.rock); }},

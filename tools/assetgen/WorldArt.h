@@ -14,6 +14,7 @@ struct ObjectArt {
   std::string code;
   double width = 0, height = 0;
   std::function<void(Canvas&)> paint;
+  double period = 0;  // floor pieces: laid end to end this far apart, a unit inside the picture
 };
 
 std::vector<ObjectArt> makeWorldObjectArt();
