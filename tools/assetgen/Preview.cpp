@@ -92,7 +92,7 @@ Image poseImage(const SkeletonDef& def, const std::string& animation, double tim
 
 bool Preview::write(const std::string& folder, std::string* error) const {
   return writeSheets(folder, error) && writeSkeletons(folder, error) && writeMaps(folder, error) &&
-         writeStrips(folder, error);
+         writeStrips(folder, error) && writeMainMenu(folder, error);
 }
 
 bool Preview::writeSheets(const std::string& folder, std::string* error) const {
@@ -213,6 +213,41 @@ bool Preview::writeStrips(const std::string& folder, std::string* error) const {
     for (int copy = 0; copy < 3; ++copy)
       paintFitted(canvas, img, copy * pic->period, 0, pic->width, pic->height);
     std::string path = folder + "/strip-" + name;
+    if (!writeFile(path, PngWriter::encode(canvas.toImage()))) {
+      *error = "cannot write " + path;
+      return false;
+    }
+  }
+  return true;
+}
+
+// The main menu at the narrowest and the widest screen: its buttons stacked from the play
+// button down by their heights, the sound toggles in the top-left corner.
+bool Preview::writeMainMenu(const std::string& folder, std::string* error) const {
+  Font font(gen_.options().fontPath);
+  const PictureBook& book = gen_.pictures();
+  auto picture = [&](const char* name) { return book.render(*book.find(name), 1.0, &font); };
+  const char* column[] = {"button_play_normal.png", "button_upgrade_normal.png",
+                          "button_beast_normal.png", "button_achivement_normal.png",
+                          "button-leaderboard-normal.png"};
+  for (double width : {1024.0, kScreenW}) {
+    Canvas canvas(width, kScreenH, 0.5, &font);
+    Image back = picture("background_menu_scene.png");
+    paintFitted(canvas, back, (width - back.width()) / 2, 0, back.width(), back.height());
+    double y = kScreenH / 2 + 100;  // y up, centres
+    for (size_t i = 0; i < 5; ++i) {
+      Image b = picture(column[i]);
+      if (i > 0)
+        y -= b.height() + (i == 1 ? 40 : 0);
+      paintFitted(canvas, b, (width - b.width()) / 2, kScreenH - y - b.height() / 2.0, b.width(),
+                  b.height());
+    }
+    Image music = picture("button_toggle_music_selected.png");
+    Image sound = picture("button_toggle_soundfx_selected.png");
+    paintFitted(canvas, music, 10, 10, music.width(), music.height());
+    paintFitted(canvas, sound, 10 + music.width() / 2.0 + sound.width() / 2.0 + 4, 10,
+                sound.width(), sound.height());
+    std::string path = folder + "/menu-main-" + std::to_string(static_cast<int>(width)) + ".png";
     if (!writeFile(path, PngWriter::encode(canvas.toImage()))) {
       *error = "cannot write " + path;
       return false;

@@ -28,10 +28,39 @@ void addRound(PictureBook& book, const std::string& normal, const std::string& s
            [=](Canvas& c) { widgets::roundButton(c, Color::hex(rgb), symbol, Press::Selected); });
 }
 
+// The main menu stacks its five buttons from the play button down, each centre one button
+// height below the last and 40 points more under play, from half the screen height plus 100.
+// At these heights the column ends 84 points above the bottom of the 768 point screen.
+void addMainMenuButtons(PictureBook& book) {
+  struct Entry {
+    const char* normal;
+    const char* selected;
+    const char* label;
+    uint32_t rgb;
+    Symbol symbol;
+    double height;
+  };
+  const Entry entries[] = {
+      {"button_play_normal.png", "button_play_selected.png", "PLAY", 0x43a047, Symbol::Play, 112},
+      {"button_upgrade_normal.png", "button_upgrade_selected.png", "UPGRADE", 0xfb8c00,
+       Symbol::Star, 80},
+      {"button_beast_normal.png", "button_beast_selected.png", "BEASTS", 0x8e24aa, Symbol::Paw, 80},
+      {"button_achivement_normal.png", "button_achivement_selected.png", "ACHIEVEMENTS", 0xfdb300,
+       Symbol::Trophy, 80},
+      {"button-leaderboard-normal.png", "button-leaderboard-selected.png", "LEADERBOARD", 0x26a69a,
+       Symbol::Crown, 80},
+  };
+  for (const Entry& e : entries) {
+    for (Press press : {Press::Normal, Press::Selected}) {
+      book.add(press == Press::Normal ? e.normal : e.selected, 380, e.height, [=](Canvas& c) {
+        widgets::symbolPillButton(c, Color::hex(e.rgb), e.label, e.symbol, press, 4);
+      });
+    }
+  }
+}
+
 void addMenuButtons(PictureBook& book) {
-  addPill(book, "button_play", "PLAY", 320, 120, 0x43a047);
-  addPill(book, "button_upgrade", "UPGRADE", 270, 92, 0xfb8c00);
-  addPill(book, "button_beast", "BEASTS", 270, 92, 0x8e24aa);
+  addMainMenuButtons(book);
   addPill(book, "button_try_again", "TRY AGAIN", 320, 108, 0x43a047);
   addPill(book, "button_menu", "MENU", 250, 86, 0x1e88e5);
   addPill(book, "button_resume", "RESUME", 250, 80, 0x43a047);
@@ -48,10 +77,6 @@ void addMenuButtons(PictureBook& book) {
     c.ellipse(140, 32, 136, 28);
     c.fillRadial(Color::hex(0xfff59d, 0.95), Color::hex(0xfff59d, 0), 140, 32, 136);
   });
-  addRound(book, "button_achivement_normal.png", "button_achivement_selected.png", 112, 0xfdd835,
-           Symbol::Trophy);
-  addRound(book, "button-leaderboard-normal.png", "button-leaderboard-selected.png", 112, 0x26a69a,
-           Symbol::Crown);
   addRound(book, "button_back_normal.png", "button_back_selected.png", 92, 0xef6c00,
            Symbol::ArrowLeft);
   addRound(book, "button_pause.png", "button_pause_selected.png", 84, 0x1e88e5, Symbol::Pause);

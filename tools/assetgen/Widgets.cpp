@@ -14,23 +14,54 @@ Color pressed(const Color& base, Press press) {
   return base;
 }
 
+namespace {
+// A pill's drop shadow, body and shine, filling the canvas but `inset` units from its top and
+// bottom; returns the body's colour.
+Color pillBody(Canvas& c, const Color& base, Press press, double inset) {
+  double w = c.width(), h = c.height() - inset * 2;
+  double sink = press == Press::Selected ? 4 : 0;
+  Color body = pressed(base, press);
+  c.roundRect(4, inset + 8, w - 8, h - 10, (h - 10) / 2);
+  c.fillFlat(body.darker(0.45));
+  c.roundRect(4, inset + 3 + sink, w - 8, h - 14, (h - 14) / 2);
+  c.fillToon(body, 4, 0.3);
+  c.roundRect(h * 0.3, inset + 8 + sink, w - h * 0.6, (h - 14) * 0.32, (h - 14) * 0.16);
+  c.fillFlat(ink::white().withAlpha(0.28));
+  return body;
+}
+
+// A word centred on (cx, cy), as large as `size` unless that would overflow `room`.
+void pillLabel(Canvas& c, const std::string& label, double cx, double cy, double size, double room,
+               const Color& body, Press press) {
+  size = std::min(size, room / std::max(1.0, c.textWidth(label, 1.0)));
+  Color words = press == Press::Disabled ? Color::hex(0xeeeeee) : ink::white();
+  c.text(label, cx, cy, size, words, body.darker(0.6), size * 0.16);
+}
+}  // namespace
+
 void pillButton(Canvas& c, const Color& base, const std::string& label, Press press,
                 double fontSize) {
   double w = c.width(), h = c.height();
-  double sink = press == Press::Selected ? 4 : 0;
-  Color body = pressed(base, press);
-  c.roundRect(4, 8, w - 8, h - 10, (h - 10) / 2);
-  c.fillFlat(body.darker(0.45));
-  c.roundRect(4, 3 + sink, w - 8, h - 14, (h - 14) / 2);
-  c.fillToon(body, 4, 0.3);
-  c.roundRect(h * 0.3, 8 + sink, w - h * 0.6, (h - 14) * 0.32, (h - 14) * 0.16);
-  c.fillFlat(ink::white().withAlpha(0.28));
+  Color body = pillBody(c, base, press, 0);
   if (label.empty())
     return;
+  double sink = press == Press::Selected ? 4 : 0;
   double size = fontSize > 0 ? fontSize : h * 0.5;
-  size = std::min(size, (w - h * 0.6) / std::max(1.0, c.textWidth(label, 1.0)));
-  Color words = press == Press::Disabled ? Color::hex(0xeeeeee) : ink::white();
-  c.text(label, w / 2, h / 2 - 3 + sink, size, words, body.darker(0.6), size * 0.16);
+  pillLabel(c, label, w / 2, h / 2 - 3 + sink, size, w - h * 0.6, body, press);
+}
+
+void symbolPillButton(Canvas& c, const Color& base, const std::string& label, Symbol symbol,
+                      Press press, double inset) {
+  double w = c.width(), h = c.height() - inset * 2;
+  Color body = pillBody(c, base, press, inset);
+  double sink = press == Press::Selected ? 4 : 0;
+  double cy = inset + h / 2 - 3 + sink;
+  double r = (h - 14) / 2 - 5;
+  c.circle(4 + (h - 14) / 2, cy, r);
+  c.fillToon(body.darker(0.25), 3, 0.2);
+  drawSymbol(c, symbol, 4 + (h - 14) / 2, cy, r * 0.68);
+  double left = h - 10, right = w - h * 0.35;
+  pillLabel(c, label, (left + right) / 2, cy, h * 0.44, right - left, body, press);
 }
 
 void roundButton(Canvas& c, const Color& base, Symbol symbol, Press press, bool crossed) {

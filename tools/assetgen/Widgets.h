@@ -14,6 +14,10 @@ enum class Press { Normal, Selected, Disabled };
 namespace widgets {
 void pillButton(Canvas& c, const Color& base, const std::string& label, Press press,
                 double fontSize = 0);
+// A pill with a pictogram in a disc at its left and the word beside it, drawn `inset` units in
+// from the top and bottom of the canvas so that buttons stacked edge to edge stay apart.
+void symbolPillButton(Canvas& c, const Color& base, const std::string& label, Symbol symbol,
+                      Press press, double inset);
 void roundButton(Canvas& c, const Color& base, Symbol symbol, Press press, bool crossed = false);
 void panel(Canvas& c, double x, double y, double w, double h, const Color& base,
            const std::string& title = "");
