@@ -3,6 +3,7 @@
 #include "audio/SoundHandler.h"
 #include "engine/assets/KeyValueStore.h"
 #include "engine/base/Log.h"
+#include "engine/base/ValueBox.h"
 #include "framework/GameEvent.h"
 #include "framework/MainHandler.h"
 #include "framework/SaveNotice.h"
@@ -61,7 +62,9 @@ bool GameApp::applicationDidFinishLaunching() {
   }
   controller->setModel(model);
   setController(controller);
-  controller->addHandler(MainHandler::create());
+  MainHandler* navigation = MainHandler::create();
+  navigation->setStartTarget(settings_.startTarget);
+  controller->addHandler(navigation);
   controller->addHandler(SoundHandler::create());
   if (settings_.traceEvents) {
     traceEvents();
@@ -81,7 +84,19 @@ void GameApp::chooseFolderPrefix(MainModel* model, engine::SizeF screen) {
 }
 
 void GameApp::traceEvents() {
-  auto print = [](const GameEvent& event) { engine::log("event %d", event.getEventCode()); };
+  auto print = [](const GameEvent& event) {
+    const engine::RefCounted* data = event.getEventData();
+    const int code = event.getEventCode();
+    if (const auto* number = dynamic_cast<const engine::IntBox*>(data)) {
+      engine::log("event %d %d", code, number->getValue());
+    } else if (const auto* real = dynamic_cast<const engine::FloatBox*>(data)) {
+      engine::log("event %d %g", code, static_cast<double>(real->getValue()));
+    } else if (const auto* flag = dynamic_cast<const engine::BoolBox*>(data)) {
+      engine::log("event %d %d", code, flag->getValue() ? 1 : 0);
+    } else {
+      engine::log("event %d", code);
+    }
+  };
   controller_->setObserver(print);
   if (Model* model = controller_->getModel()) {
     model->setEventObserver(print);
@@ -93,6 +108,14 @@ void GameApp::applicationDidEnterBackground() {
   director->stopAnimation();
   director->getMusicPlayer().pauseMusic();
   director->getMusicPlayer().pauseAllEffects();
+}
+
+void GameApp::applicationWillTerminate() {
+  if (Model* model = controller_ ? controller_->getModel() : nullptr) {
+    if (auto* game = dynamic_cast<MainModel*>(model)) {
+      game->saveDatas();
+    }
+  }
 }
 
 void GameApp::applicationWillEnterForeground() {

@@ -9,8 +9,11 @@ class MainModel;
 
 struct GameAppSettings {
   // Prints "event <code>" for every event the controller handles and every
-  // event a model fires.
+  // event a model fires, followed by the number of a boxed payload
+  // ("event 400 1").
   bool traceEvents = false;
+  // A loading target to start at instead of the splash; 0 for the splash.
+  int startTarget = 0;
   // The parts of the key the shipped pictures are encrypted with; all zero
   // for plain pictures.
   engine::Director::TextureKey textureKey{};
@@ -30,6 +33,8 @@ class GameApp : public engine::Application {
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
+  // Saves the player's progress: closing the program must not lose it.
+  void applicationWillTerminate() override;
 
   // Points the model and the file lookup at the picture folder for a screen
   // of this many pixels: "sd/" at half scale below kSmallScreenHeight, else

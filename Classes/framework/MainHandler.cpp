@@ -82,7 +82,9 @@ bool MainHandler::changesScene(int code) {
 void MainHandler::processEvent(GameEvent* event) {
   const int code = event->getEventCode();
   if (code == EventCode::ControllerStart) {
-    if (SplashScreen* splash = SplashScreen::create()) {
+    if (startTarget_ != 0 && model() != nullptr) {
+      startAt(startTarget_);
+    } else if (SplashScreen* splash = SplashScreen::create()) {
       getController()->listen(splash);
       engine::Director::getInstance()->runWithScene(splash);
     }
@@ -233,7 +235,20 @@ void MainHandler::processCommand(int code, GameEvent* event) {
   }
 }
 
-void MainHandler::showLoading(int target, const std::function<void(MainModel* model)>& command) {
+void MainHandler::startAt(int target) {
+  GameServiceHelper::authenticatePlayer(false);
+  std::function<void(MainModel*)> route;
+  if (target == LoadingTarget::Run || target == LoadingTarget::Shop) {
+    AdmobHelper::preloadInterstitialAd();
+  }
+  if (target == LoadingTarget::Run) {
+    route = prepareRun;
+  }
+  showLoading(target, route, true);
+}
+
+void MainHandler::showLoading(int target, const std::function<void(MainModel* model)>& command,
+                              bool first) {
   LoadingScene* loading = LoadingScene::create(model(), target);
   if (loading == nullptr) {
     engine::log("MainHandler: the loading scene of target %d could not be built", target);
@@ -243,7 +258,11 @@ void MainHandler::showLoading(int target, const std::function<void(MainModel* mo
   if (command) {
     command(model());
   }
-  engine::Director::getInstance()->replaceScene(loading);
+  if (first) {
+    engine::Director::getInstance()->runWithScene(loading);
+  } else {
+    engine::Director::getInstance()->replaceScene(loading);
+  }
 }
 
 void MainHandler::showTargetScene(int target) {

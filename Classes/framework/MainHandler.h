@@ -23,6 +23,11 @@ class MainHandler : public GameHandler {
   // change is pending).
   static bool changesScene(int code);
 
+  // Event 4 then starts at the loading scene of `target` (1 to 6) instead
+  // of the splash, as the way there would (a new run for the run scene);
+  // the sign-in of the launch still starts. 0 keeps the splash.
+  void setStartTarget(int target) { startTarget_ = target; }
+
   // Where the scene of a loading target comes from: SceneFactories::forTarget
   // unless a test puts its own scenes behind the targets.
   using SceneLookup = std::function<SceneFactories::SceneFactory(int target)>;
@@ -36,7 +41,10 @@ class MainHandler : public GameHandler {
   // `target`, let the controller listen to it, run the model command, then
   // replace the running scene with it; the command's model events thus
   // reach the old scene, still the running one.
-  void showLoading(int target, const std::function<void(MainModel* model)>& command = nullptr);
+  // `first`: there is no running scene yet; the loading scene enters at once.
+  void showLoading(int target, const std::function<void(MainModel* model)>& command = nullptr,
+                   bool first = false);
+  void startAt(int target);
   // Event 400: the target scene replaces the loading scene.
   void showTargetScene(int target);
   // A swipe for a form: during play when the form may be taken, during the
@@ -44,4 +52,5 @@ class MainHandler : public GameHandler {
   void swipe(int type);
 
   SceneLookup lookup_ = SceneFactories::forTarget;
+  int startTarget_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "scene/LoadingTarget.h"
+
 namespace {
 
 // Whole decimal numbers only: "12", not "12x", "-3" or "".
@@ -53,6 +55,7 @@ bool parseSimulationValue(const std::string& option, const std::string& text,
       return false;
     }
     options.seed = number;
+    options.seedGiven = true;
   } else {
     if (!parseCount(text, 10000, number)) {
       error = "--reaction wants milliseconds from 0 to 10000, not \"" + text + "\"";
@@ -61,6 +64,27 @@ bool parseSimulationValue(const std::string& option, const std::string& text,
     options.reactionMs = number;
   }
   return true;
+}
+
+const struct {
+  const char* name;
+  int target;
+} kStartScenes[] = {
+    {"menu", LoadingTarget::MainMenu}, {"shop", LoadingTarget::Shop},
+    {"beasts", LoadingTarget::Beasts}, {"achievements", LoadingTarget::Achievements},
+    {"run", LoadingTarget::Run},       {"game-over", LoadingTarget::GameOver}};
+
+bool parseStartScene(const std::string& text, LaunchOptions& options, std::string& error) {
+  std::string names;
+  for (const auto& scene : kStartScenes) {
+    if (text == scene.name) {
+      options.startTarget = scene.target;
+      return true;
+    }
+    names += std::string(names.empty() ? "" : ", ") + scene.name;
+  }
+  error = "--scene wants one of " + names + ", not \"" + text + "\"";
+  return false;
 }
 
 }  // namespace
@@ -128,6 +152,18 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, LaunchOptions
         error = "--services wants available, unavailable or failing, not \"" + text + "\"";
         return false;
       }
+    } else if (option == "--scene") {
+      if (!value(text) || !parseStartScene(text, options, error)) {
+        return false;
+      }
+    } else if (option == "--input") {
+      if (!value(options.inputPath)) {
+        return false;
+      }
+    } else if (option == "--record") {
+      if (!value(options.recordPath)) {
+        return false;
+      }
     } else if (option == "--screenshot") {
       if (!value(options.screenshotPath)) {
         return false;
@@ -148,14 +184,19 @@ std::string CommandLine::usage() {
          "  --resources DIR   the game's Resources folder (default: beside the program)\n"
          "  --save-dir DIR    where the save lives (default: $XDG_DATA_HOME/kova-running)\n"
          "  --screenshot PATH write the last frame (with --frames N, the N-th) as a PNG\n"
-         "  --trace-events    print \"event <code>\" for every event handled or fired\n"
+         "  --trace-events    print \"event <code>\" for every event handled or fired,\n"
+         "                    with the number it carries (\"event 400 1\")\n"
          "  --trace-audio     print every sound command: \"music play FILE loop\",\n"
          "                    \"effect play FILE -> ID\", \"effect stop ID\", ...\n"
+         "  --scene NAME      start at the loading scene of menu, shop, beasts,\n"
+         "                    achievements, run or game-over instead of the splash\n"
+         "  --input FILE      play the input script FILE (see the README)\n"
+         "  --record FILE     write the player's input to FILE as an input script\n"
          "  --mute            play without sound\n"
          "  --print-save      print the saved progress as JSON and quit\n"
          "  --simulate N      play N runs headless with the pilot on a fresh save (or the\n"
          "                    one --save-dir names), print each and a summary\n"
-         "  --seed S          random seed of --simulate (default 1)\n"
+         "  --seed S          seed of every random draw (default: the clock; 1 for --simulate)\n"
          "  --reaction MS     the pilot's reaction time in milliseconds (default 250)\n"
          "  --services MODE   ads and game service: available, unavailable or failing\n"
          "  --help            this text\n";

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/InputScript.h"
 #include "engine/desktop/SdlEffectPlayer.h"
 #include "engine/desktop/SdlMixer.h"
 #include "engine/desktop/SdlMusicPlayer.h"
@@ -140,6 +142,18 @@ int GameLauncher::launch(const std::function<int()>& body) {
 
 int GameLauncher::play() {
   engine::DesktopConfig config;
+  if (!options_.inputPath.empty()) {
+    auto script = std::make_shared<engine::InputScript>();
+    std::string error;
+    if (!engine::InputScript::load(options_.inputPath, *script, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return kExitBadSetup;
+    }
+    config.script = script;
+  }
+  config.recordPath = options_.recordPath;
+  srand48(options_.seedGiven ? static_cast<long>(options_.seed)
+                             : static_cast<long>(std::time(nullptr)));
   config.headless = options_.headless;
   config.screenSize = engine::SizeF(static_cast<float>(options_.windowWidth),
                                     static_cast<float>(options_.windowHeight));
@@ -147,11 +161,15 @@ int GameLauncher::play() {
   config.screenshotPath = options_.screenshotPath;
   GameAppSettings settings;
   settings.traceEvents = options_.traceEvents;
+  settings.startTarget = options_.startTarget;
   // Both outlive the director: the platform lets go of the window's
   // renderer and closes SDL only after the engine is gone.
   GameApp app(settings);
   engine::DesktopPlatform platform(config);
   return launch([this, &app, &platform] {
+    // The same options give the same frames: textures arrive at the frame
+    // after the one that asked for them, whatever the loader thread does.
+    engine::Director::getInstance()->getTextureCache().setDeterministicDelivery(options_.headless);
     openAudio();
     return platform.run(app);
   });

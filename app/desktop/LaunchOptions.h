@@ -30,8 +30,19 @@ struct LaunchOptions {
   // Play this many runs headless with the pilot and print their outcome
   // instead of playing; 0 plays normally.
   uint64_t simulateRuns = 0;
-  // The random seed of a simulation.
+  // The random seed (--seed): of a simulation, which defaults to 1, and of
+  // every random draw of a played game, which without it seeds from the
+  // clock.
   uint64_t seed = 1;
+  bool seedGiven = false;
+  // A loading target to start at instead of the splash (--scene); 0 for
+  // the splash.
+  int startTarget = 0;
+  // An input script to play (--input); empty for none.
+  std::string inputPath;
+  // Where the player's input is written as a script (--record); empty for
+  // nowhere.
+  std::string recordPath;
   // The pilot's reaction time in a simulation, in milliseconds.
   uint64_t reactionMs = 250;
   // How the desktop's ad network and game service behave.

@@ -9,6 +9,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/desktop/DesktopInput.h"
+#include "engine/desktop/InputPlayback.h"
+#include "engine/desktop/InputRecorder.h"
 #include "engine/desktop/LetterboxRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -42,6 +44,8 @@ DesktopPlatform::DesktopPlatform(DesktopConfig config) : config_(config) {}
 
 DesktopPlatform::~DesktopPlatform() {
   input_.reset();
+  playback_.reset();
+  recorder_.reset();
   if (sdlRenderer_ != nullptr) {
     // The director's backend draws with this SDL renderer; it goes first.
     if (Director* director = Director::getInstanceIfAlive()) {
@@ -104,6 +108,17 @@ bool DesktopPlatform::openWindow(Display* display) {
 
 int DesktopPlatform::run(Application& application) {
   Director* director = Director::getInstance();
+  if (!config_.recordPath.empty()) {
+    recorder_ = std::make_unique<InputRecorder>();
+    if (!recorder_->open(config_.recordPath)) {
+      std::fprintf(stderr, "kova-running: cannot write the input record \"%s\".\n",
+                   config_.recordPath.c_str());
+      return kExitNoRecordFile;
+    }
+  }
+  if (config_.script) {
+    playback_ = std::make_unique<InputPlayback>(*config_.script);
+  }
   if (config_.headless) {
     director->setDisplayOpener([this](Display* display) { return openHeadless(display); });
   } else {
@@ -163,12 +178,16 @@ void DesktopPlatform::loop(Application& application) {
   uint64_t frames = 0;
   uint64_t last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool closed = false;
   while (config_.maxFrames == 0 || frames < config_.maxFrames) {
-    if (!pumpEvents(application)) {
+    nextFrame_ = frames + 1;
+    if (!pumpEvents(application) || !playScript(application)) {
+      closed = true;
       break;
     }
     if (!config_.headless && !director->isAnimating()) {
       if (!waitWhileStopped(application)) {
+        closed = true;
         break;
       }
       // The time spent in the background is no frame time.
@@ -196,6 +215,26 @@ void DesktopPlatform::loop(Application& application) {
       }
     }
   }
+  if (closed) {
+    application.applicationWillTerminate();
+  }
+}
+
+bool DesktopPlatform::playScript(Application& application) {
+  if (!playback_) {
+    return true;
+  }
+  for (const InputPlayback::Step& step : playback_->take(nextFrame_)) {
+    if (step.swipe) {
+      if (recorder_) {
+        recorder_->recordSwipe(nextFrame_, step.direction);
+      }
+      Director::getInstance()->getEventDispatcher().dispatchSwipe(step.direction);
+    } else if (!handleEvent(step.event, application)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool DesktopPlatform::waitWhileStopped(Application& application) {
@@ -222,6 +261,9 @@ bool DesktopPlatform::pumpEvents(Application& application) {
 }
 
 bool DesktopPlatform::handleEvent(const SDL_Event& event, Application& application) {
+  if (recorder_) {
+    recorder_->record(nextFrame_, event);
+  }
   if (event.type == SDL_QUIT) {
     return false;
   }

@@ -15,6 +15,9 @@ namespace engine {
 class Application;
 class DesktopInput;
 class Display;
+class InputPlayback;
+class InputRecorder;
+class InputScript;
 
 struct DesktopConfig {
   // No window: frames are drawn by a renderer in memory and every frame
@@ -27,6 +30,11 @@ struct DesktopConfig {
   // When set, the last frame is written there as a PNG on the way out,
   // drawn through the software backend.
   std::string screenshotPath;
+  // Played into the input path, each action before its frame; null for
+  // none.
+  std::shared_ptr<const InputScript> script;
+  // When set, the player's input is written there as a script.
+  std::string recordPath;
 };
 
 // Runs an application on a Linux desktop through SDL: makes the window (or
@@ -44,6 +52,7 @@ class DesktopPlatform {
   static constexpr int kExitLaunchFailed = 1;
   static constexpr int kExitNoWindow = 2;
   static constexpr int kExitScreenshotFailed = 3;
+  static constexpr int kExitNoRecordFile = 2;
 
   explicit DesktopPlatform(DesktopConfig config);
   ~DesktopPlatform();
@@ -69,11 +78,18 @@ class DesktopPlatform {
   bool handleFullscreenKey(const SDL_Event& event);
   // Sleeps while the frame loop is stopped; false when the program should quit.
   bool waitWhileStopped(Application& application);
+  // Hands the script's inputs due before the next frame to the input path;
+  // false when the script quits.
+  bool playScript(Application& application);
 
   DesktopConfig config_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<DesktopInput> input_;
+  std::unique_ptr<InputPlayback> playback_;
+  std::unique_ptr<InputRecorder> recorder_;
+  // The frame the input handled now comes before, counted from 1.
+  uint64_t nextFrame_ = 1;
   bool videoStarted_ = false;
   bool windowFailed_ = false;
   bool fullscreen_ = false;

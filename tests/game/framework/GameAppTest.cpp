@@ -139,3 +139,15 @@ TEST_F(GameAppTest, AStoreThatCannotBeReadShowsTheLineAtLaunch) {
   ASSERT_NE(notice(), nullptr);
   EXPECT_EQ(notice()->getString(), SaveNotice::kText);
 }
+
+TEST_F(GameAppTest, ClosingTheGameSavesWhatOnlyMemoryHeld) {
+  launch(1366.0f, 768.0f);
+  User* user = MainModel::getInstance()->getUser();
+  ASSERT_NE(user, nullptr);
+  engine::KeyValueStore& store = engine::Director::getInstance()->getKeyValueStore();
+  const std::string before = store.getStringForKey(DataModel::kUserKey, "");
+  user->setIsTutorialSkipped(!user->getIsTutorialSkipped());
+  EXPECT_EQ(store.getStringForKey(DataModel::kUserKey, ""), before);
+  app_->applicationWillTerminate();
+  EXPECT_NE(store.getStringForKey(DataModel::kUserKey, ""), before);
+}

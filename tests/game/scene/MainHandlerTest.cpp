@@ -289,3 +289,24 @@ TEST_F(MainHandlerTest, AMissingOrFailingSceneLeavesThePlayerOnALoadingScene) {
   fire(EventCode::LoadingDone, engine::IntBox::create(LoadingTarget::MainMenu));
   EXPECT_EQ(director()->getNextScene(), nullptr);
 }
+
+TEST_F(MainHandlerTest, AStartTargetTakesTheWayThereInsteadOfTheSplash) {
+  const struct {
+    int target;
+    int adPreloads;
+  } cases[] = {{LoadingTarget::MainMenu, 0},
+               {LoadingTarget::Shop, 1},
+               {LoadingTarget::Run, 1},
+               {LoadingTarget::GameOver, 0}};
+  for (const auto& c : cases) {
+    model_->reset();
+    bridge_->clear();
+    handler_->setStartTarget(c.target);
+    fire(EventCode::ControllerStart);
+    stepFrames(1);
+    EXPECT_EQ(runningTarget(), c.target);
+    EXPECT_EQ(bridge_->countCalls("authenticatePlayer"), 1) << c.target;
+    EXPECT_EQ(bridge_->countCalls("preloadInterstitialAd"), c.adPreloads) << c.target;
+    EXPECT_EQ(model_->getCurrentMapType() != -1, c.target == LoadingTarget::Run) << c.target;
+  }
+}
