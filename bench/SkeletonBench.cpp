@@ -110,6 +110,7 @@ void BM_LoadAllSkeletons(benchmark::State& state) {
   int loaded = 0;
   for (auto _ : state) {
     engine::RefPtr<SkeletonDataModel> cache = SkeletonDataModel::create();
+    cache->setFolderPrefix("hd/");
     cache->loadDatas(launch.templates());
     loaded = loadedHandles(*cache);
     cache.reset();

@@ -49,6 +49,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
   director->getDisplay()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                                   engine::ResolutionPolicy::FixedHeight);
+  model->setVisibleWidth(director->getVisibleSize().width);
   director->setAnimationInterval(kFrameInterval);
   director->setTextureKey(settings_.textureKey);
   model->getDataModel()->setSaveObserver(SaveNotice::saved);

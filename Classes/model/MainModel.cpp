@@ -44,14 +44,53 @@ bool MainModel::setUp() {
       !mapObjectList_) {
     return false;
   }
+  itemEffects_ = ItemEffects(playerModel_.get(), gameObjectModel_.get(), &speed_);
   AdmobHelper::preloadInterstitialAd();
   return true;
 }
 
-const std::string& MainModel::getFolderPrefix() const {
-  return folderPrefix_;
+DataModel::GameObjectList* MainModel::getGameObjectList() const {
+  return dataModel_->getGameObjectList();
+}
+
+DataModel::MapGameList* MainModel::getMapGameList() const {
+  return dataModel_->getMapGameList();
+}
+
+DataModel::ItemShopList* MainModel::getItemShopList() const {
+  return dataModel_->getItemShopList();
+}
+
+DataModel::AchievementList* MainModel::getAchievementList() const {
+  return dataModel_->getAchievementList();
+}
+
+DataModel::BeastList* MainModel::getBeastList() const {
+  return dataModel_->getBeastList();
+}
+
+User* MainModel::getUser() const {
+  return dataModel_->getUser();
+}
+
+void MainModel::loadDatas() {
+  dataModel_->loadDatas();
+  skeletonDataModel_->loadDatas(dataModel_->getGameObjectList());
+}
+
+void MainModel::saveDatas() {
+  dataModel_->saveDatas();
+}
+
+engine::spine::SkeletonData* MainModel::getSKData(const std::string& atlasFile) const {
+  return skeletonDataModel_->findSKDataByAtlas(atlasFile);
+}
+
+engine::spine::SkeletonData* MainModel::getSKData(GameObject* object) const {
+  return object != nullptr ? skeletonDataModel_->findSKDataById(object->getId()) : nullptr;
 }
 
 void MainModel::setFolderPrefix(const std::string& prefix) {
   folderPrefix_ = prefix;
+  skeletonDataModel_->setFolderPrefix(prefix);
 }

@@ -8,7 +8,14 @@
 #include "engine/base/PointF.h"
 #include "engine/base/RefPtr.h"
 #include "framework/Model.h"
+#include "model/ItemEffects.h"
+#include "model/ItemWindow.h"
+#include "model/MapSchedule.h"
+#include "model/Revival.h"
+#include "model/RunSpeed.h"
+#include "model/RunStatistics.h"
 #include "model/SkeletonDataModel.h"
+#include "model/TutorialGate.h"
 #include "world/GameObjectModel.h"
 #include "world/Impediment.h"
 #include "world/MapBlock.h"
@@ -23,7 +30,10 @@ enum : int { Ready = 1, Paused = 2, Running = 3, Stopped = 4 };
 }
 
 // The one model of the game: content, save, skeletons and the state of the
-// current run. A process-wide singleton, created on first use.
+// current run. A process-wide singleton, created on first use. It is the
+// front the scenes and handlers talk to; the run's state lives in small
+// parts that own their rules (map schedule, tutorial gate, item effects and
+// window, speed, revival, statistics), and the model composes them.
 class MainModel : public Model {
  public:
   static MainModel* getInstance();
@@ -33,27 +43,36 @@ class MainModel : public Model {
 
   // World speeds in units per second: before the opening cut scene, the
   // run's base speed after it, and while the invisible item runs.
-  static constexpr float kOpeningSpeed = 100.0f;
-  static constexpr float kRunSpeed = 580.0f;
-  static constexpr float kInvisibleSpeed = 2000.0f;
-  static constexpr int kFirstRevivalCost = 500;
-  static constexpr float kRevivalProtectSeconds = 3.0f;
+  static constexpr float kOpeningSpeed = RunSpeed::kOpening;
+  static constexpr float kRunSpeed = RunSpeed::kRun;
+  static constexpr float kInvisibleSpeed = RunSpeed::kInvisible;
+  static constexpr int kFirstRevivalCost = Revival::kFirstCost;
+  static constexpr float kRevivalProtectSeconds = Revival::kProtectSeconds;
   // The x of the beast's resting place.
   static constexpr float kRestX = 250.0f;
   static constexpr int kAdReward = 100;
   // The extra soul reach the magnet gives; a reach above it means souls are
   // attracted rather than taken.
-  static constexpr float kMagnetRadius = 500.0f;
+  static constexpr float kMagnetRadius = ItemEffects::kMagnetRadius;
   static constexpr int kStepPriority = 1;
+  // The width the screen shows in design units, until the launch says:
+  // the design height's width on the desktop's default 1366 x 768 screen.
+  static constexpr float kDefaultVisibleWidth = 1366.0f;
 
   ~MainModel() override;
   bool setUp() override;
 
-  virtual const std::string& getFolderPrefix() const;
+  virtual const std::string& getFolderPrefix() const { return folderPrefix_; }
+  // Passed on to the skeleton cache.
   virtual void setFolderPrefix(const std::string& prefix);
+  // The width of the visible part of the design resolution: the run builds
+  // the world ahead of it and raises the tutorial's prompts by it. Set at
+  // launch, before a run.
+  float getVisibleWidth() const { return visibleWidth_; }
+  void setVisibleWidth(float width) { visibleWidth_ = width; }
 
-  // The content and the save; these forward to the data model.
-  virtual DataModel* getDataModel() const;
+  // The content and the save, held by the data model.
+  virtual DataModel* getDataModel() const { return dataModel_.get(); }
   virtual DataModel::GameObjectList* getGameObjectList() const;
   virtual DataModel::MapGameList* getMapGameList() const;
   virtual DataModel::ItemShopList* getItemShopList() const;
@@ -63,47 +82,50 @@ class MainModel : public Model {
 
   // The run's world: the region last appended, the map it came from, every
   // world object in scene order and the right-most map block.
-  virtual MapRegion* getCurrentRegion() const;
-  virtual void setCurrentRegion(MapRegion* region);
-  virtual MapGame* getCurrentMap() const;
-  virtual void setCurrentMap(MapGame* map);
-  virtual engine::RefList<GameObject>* getMapObjectList() const;
-  virtual void setMapObjectList(engine::RefList<GameObject>* list);
-  virtual MapBlock* getLastMapBlock() const;
-  virtual void setLastMapBlock(MapBlock* block);
-  // These four forward to the game object model.
-  virtual GameObjectModel::ItemTypeList* getReceivedItemList() const;
-  virtual GameObjectModel::ItemTypeList* getBoughtItemList() const;
-  virtual int getSoulScore() const;
-  virtual int getFreezeTsunamiTimes() const;
-  virtual Player* getPlayer() const;
-  virtual Tsunami* getTsunami() const;
-  virtual int getGameState() const;
+  virtual MapRegion* getCurrentRegion() const { return currentRegion_.get(); }
+  virtual void setCurrentRegion(MapRegion* region) { currentRegion_ = region; }
+  virtual MapGame* getCurrentMap() const { return currentMap_.get(); }
+  virtual void setCurrentMap(MapGame* map) { currentMap_ = map; }
+  virtual engine::RefList<GameObject>* getMapObjectList() const { return mapObjectList_.get(); }
+  virtual void setMapObjectList(engine::RefList<GameObject>* list) { mapObjectList_ = list; }
+  virtual MapBlock* getLastMapBlock() const { return lastMapBlock_.get(); }
+  virtual void setLastMapBlock(MapBlock* block) { lastMapBlock_ = block; }
+  virtual GameObjectModel::ItemTypeList* getReceivedItemList() const {
+    return gameObjectModel_->getReceivedItemList();
+  }
+  virtual GameObjectModel::ItemTypeList* getBoughtItemList() const {
+    return gameObjectModel_->getBoughtItemList();
+  }
+  virtual int getSoulScore() const { return gameObjectModel_->getSoulScore(); }
+  virtual int getFreezeTsunamiTimes() const { return gameObjectModel_->getFreezeTsunamiTimes(); }
+  virtual Player* getPlayer() const { return playerModel_->getPlayer(); }
+  virtual Tsunami* getTsunami() const { return tsunamiModel_->getTsunami(); }
+  virtual int getGameState() const { return gameState_; }
   // Units per second.
-  virtual float getCurrentSpeed() const;
-  virtual float getTempSpeed() const;
+  virtual float getCurrentSpeed() const { return speed_.getCurrent(); }
+  virtual float getTempSpeed() const { return speed_.getTemp(); }
   // Units; a metre is 100 units.
-  virtual float getDistanceAchieved() const;
-  virtual bool getAllowTranformToWings() const;
-  virtual bool getAllowTranformToPower() const;
-  virtual bool getAllowTranformToTiny() const;
-  virtual bool getIsPlaying() const;
-  virtual int getRevivalSoulCost() const;
-  virtual int getPrevMapType() const;
-  virtual int getCurrentMapType() const;
-  virtual int getNextMapType() const;
-  virtual bool getIsAdReady() const;
+  virtual float getDistanceAchieved() const { return statistics_.getDistance(); }
+  virtual bool getAllowTranformToWings() const { return allowTranformToWings_; }
+  virtual bool getAllowTranformToPower() const { return allowTranformToPower_; }
+  virtual bool getAllowTranformToTiny() const { return allowTranformToTiny_; }
+  virtual bool getIsPlaying() const { return isPlaying_; }
+  virtual int getRevivalSoulCost() const { return revival_.getCost(); }
+  virtual int getPrevMapType() const { return mapSchedule_.getPrevMapType(); }
+  virtual int getCurrentMapType() const { return mapSchedule_.getCurrentMapType(); }
+  virtual int getNextMapType() const { return mapSchedule_.getNextMapType(); }
+  virtual bool getIsAdReady() const { return isAdReady_; }
   // One frame of the run; scheduled at priority 1 while the run is in state 3.
   virtual void step(float dt);
 
   PlayerModel* getPlayerModel() const { return playerModel_.get(); }
   TsunamiModel* getTsunamiModel() const { return tsunamiModel_.get(); }
   GameObjectModel* getGameObjectModel() const { return gameObjectModel_.get(); }
-  int getMilestone() const { return milestone_; }
-  int getHighScoreMilestone() const { return highScoreMilestone_; }
-  int getTutorialCount() const { return tutorialCount_; }
-  float getChangeMapTime() const { return changeMapTime_; }
-  float getItemTime() const { return itemTime_; }
+  int getMilestone() const { return statistics_.getMilestone(); }
+  int getHighScoreMilestone() const { return statistics_.getHighScoreMilestone(); }
+  int getTutorialCount() const { return tutorialGate_.getCount(); }
+  float getChangeMapTime() const { return mapSchedule_.getChangeMapTime(); }
+  float getItemTime() const { return itemWindow_.getItemTime(); }
   bool getIsSignedIn() const { return isSignedIn_; }
   bool getSignInFailed() const { return signInFailed_; }
   bool getLeaderboardRequested() const { return leaderboardRequested_; }
@@ -129,9 +151,9 @@ class MainModel : public Model {
   void setStateEffect();
   // Tags run 1, 2, ..., 5001, then 1 again.
   int getTag();
-  int getTsunamiState() const;
-  int getSoulSum() const;
-  engine::PointF getRandomPosition() const;
+  int getTsunamiState() const { return tsunamiModel_->getState(); }
+  int getSoulSum() const { return gameObjectModel_->getSoulSum(); }
+  engine::PointF getRandomPosition() const { return playerModel_->getRandomPosition(); }
 
   // Distance milestones (MainModelStep.cpp).
   void changeMilestone(int milestone);
@@ -182,7 +204,7 @@ class MainModel : public Model {
   void showLeaderBoard();
   void showInterstitialAd();
 
-  // The skeleton data cache (MainModelSkeletons.cpp). Both look-ups only
+  // The skeleton data cache (MainModel.cpp). Both look-ups only
   // read it: null before loadDatas, for a skeleton that failed to load and
   // for any name or object that has no skeleton.
   SkeletonDataModel* getSkeletonDataModel() const { return skeletonDataModel_.get(); }
@@ -204,6 +226,8 @@ class MainModel : public Model {
 
   void fire(int32_t code, engine::RefCounted* data = nullptr);
   void setAllowTransforms(bool allow);
+  // Allows the one form (0 allows none).
+  void allowTransform(int form);
   void scheduleStep();
   void unscheduleStep();
 
@@ -223,18 +247,19 @@ class MainModel : public Model {
   // Announces the object with `passedEvent`, then takes it out of the list.
   void removeObject(GameObject* object, int32_t passedEvent);
   bool isTutorialPromptDue(const GameObject* object) const;
-  void countTutorialObject(const GameObject* object);
+  // Holds the run on the tutorial's current prompt, allowing the form it
+  // unlocked (0 for none).
+  void raiseTutorialPrompt(int unlocked);
   void die();
   void appendRegions();
   // Sets the region current and appends clones of its objects; returns
   // the clones, or null for no region.
   engine::RefList<GameObject>* placeRegion(MapRegion* region);
-  // The RegionType the next region must have.
-  int wantedRegionType();
   void stepBoughtItems(float dt);
   void stepReceivedItems(float dt);
-  void startInvisible();
-  void endInvisible();
+  // One frame of the item's clock and its effect; true when it expired and
+  // left the bought list (`bought`) or the received one.
+  bool runItem(ItemShop* item, float dt, bool bought);
   void freezeTsunamiByItem();
   void stepDistance(float distance);
   void stepTsunami(float dt);
@@ -243,48 +268,31 @@ class MainModel : public Model {
   void unlockClaimedAchievements();
   void postAchievementsAndScore();
 
+  float visibleWidth_ = kDefaultVisibleWidth;
   engine::RefPtr<MapRegion> currentRegion_;
   engine::RefPtr<MapGame> currentMap_;
   engine::RefPtr<engine::RefList<GameObject>> mapObjectList_;
   engine::RefPtr<MapBlock> lastMapBlock_;
   int gameState_ = GameState::Ready;
-  float currentSpeed_ = kOpeningSpeed;
-  float tempSpeed_ = 0.0f;
-  float distanceAchieved_ = 0.0f;
   bool allowTranformToWings_ = false;
   bool allowTranformToPower_ = false;
   bool allowTranformToTiny_ = false;
   bool isPlaying_ = false;
-  int revivalSoulCost_ = kFirstRevivalCost;
-  int prevMapType_ = -1;
-  int currentMapType_ = -1;
-  int nextMapType_ = -1;
   bool isAdReady_ = false;
   engine::RefPtr<PlayerModel> playerModel_;
   engine::RefPtr<TsunamiModel> tsunamiModel_;
   engine::RefPtr<GameObjectModel> gameObjectModel_;
   float nextBlockX_ = 0.0f;
   int tagCounter_ = 0;
-  float changeMapTimer_ = 0.0f;
-  float changeMapTime_ = 0.0f;
-  float itemTimer_ = 0.0f;
-  float itemTime_ = 0.0f;
-  bool itemPlaced_ = false;
   bool runStarted_ = false;
-  bool gatePending_ = false;
-  int highScoreMilestone_ = 0;
-  int milestone_ = 0;
-  int tutorialCount_ = 0;
-  int tutorialForm_ = PlayerType::Power;
-  bool mapChangeDone_ = false;
-  // Tags of the objects that raised a tutorial prompt in this run: each
-  // object raises one at most, however long it stays in the list.
-  std::vector<int> promptedTags_;
   bool missingRegionLogged_ = false;
-  float revivalProtectTime_ = 0.0f;
-  float wingsDistance_ = 0.0f;
-  float powerDistance_ = 0.0f;
-  float tinyDistance_ = 0.0f;
+  RunSpeed speed_;
+  RunStatistics statistics_;
+  MapSchedule mapSchedule_;
+  TutorialGate tutorialGate_;
+  ItemWindow itemWindow_;
+  ItemEffects itemEffects_;
+  Revival revival_;
   bool isSignedIn_ = false;
   bool signInFailed_ = false;
   bool leaderboardRequested_ = false;

@@ -55,8 +55,10 @@ int MainModel::regionIndexForDraw(int count, float u) {
 }
 
 int MainModel::generateMapType() {
-  const bool beforeRun = distanceAchieved_ == 0.0f;
-  return mapTypeForDraw(beforeRun ? highScoreMilestone_ : milestone_, beforeRun, drawUniform());
+  const bool beforeRun = statistics_.getDistance() == 0.0f;
+  return mapTypeForDraw(
+      beforeRun ? statistics_.getHighScoreMilestone() : statistics_.getMilestone(), beforeRun,
+      drawUniform());
 }
 
 MapGame* MainModel::findMap(int type) const {
@@ -75,24 +77,23 @@ MapGame* MainModel::generateMap() {
 }
 
 void MainModel::changeMap() {
-  const int next = generateMapType();
-  prevMapType_ = currentMapType_;
-  currentMapType_ = nextMapType_;
-  nextMapType_ = next;
-  engine::log("prevMapType: %d", prevMapType_);
-  engine::log("currentMapType: %d", currentMapType_);
-  engine::log("nextMapType: %d", nextMapType_);
-  if (currentMapType_ != prevMapType_) {
-    setCurrentMap(findMap(currentMapType_));
+  mapSchedule_.shift(generateMapType());
+  const int prev = mapSchedule_.getPrevMapType();
+  const int current = mapSchedule_.getCurrentMapType();
+  const int next = mapSchedule_.getNextMapType();
+  engine::log("prevMapType: %d", prev);
+  engine::log("currentMapType: %d", current);
+  engine::log("nextMapType: %d", next);
+  if (current != prev) {
+    setCurrentMap(findMap(current));
     if (!currentMap_) {
-      engine::log("no map of type %d in the content; no region comes until the next map",
-                  currentMapType_);
+      engine::log("no map of type %d in the content; no region comes until the next map", current);
     }
     fire(EventCode::MapChanged);
     engine::log("map changed!");
   }
-  if (nextMapType_ != prevMapType_ && nextMapType_ != currentMapType_) {
-    fire(EventCode::MapTypeComing, engine::IntBox::create(nextMapType_));
+  if (next != prev && next != current) {
+    fire(EventCode::MapTypeComing, engine::IntBox::create(next));
   }
 }
 
@@ -109,57 +110,19 @@ engine::RefList<MapRegion>* MainModel::findRegions(int type) const {
   return found;
 }
 
-int MainModel::wantedRegionType() {
-  if (!runStarted_) {
-    return RegionType::Opening;
-  }
-  switch (currentRegion_ ? currentRegion_->getType() : -1) {
-    case RegionType::Opening:
-      return RegionType::Entrance;
-    case RegionType::Entrance:
-      if (!isPlaying_) {
-        return RegionType::Tutorial;
-      }
-      if (changeMapTimer_ < changeMapTime_) {
-        return RegionType::Plain;
-      }
-      changeMapTimer_ = 0.0f;
-      generateChangeMapTime();
-      mapChangeDone_ = false;
-      return RegionType::Entrance;
-    case RegionType::Tutorial:
-      // The first map roll becomes due at once.
-      changeMapTime_ = 0.0f;
-      gatePending_ = true;
-      return RegionType::Entrance;
-    case RegionType::Plain:
-      if (changeMapTimer_ < changeMapTime_) {
-        return RegionType::Plain;
-      }
-      gatePending_ = true;
-      return RegionType::Entrance;
-    default:
-      return RegionType::Entrance;
-  }
-}
-
 MapRegion* MainModel::generateRegion() {
-  const int wanted = wantedRegionType();
+  const int last = currentRegion_ ? currentRegion_->getType() : -1;
+  const int wanted = mapSchedule_.wantedRegionType(runStarted_, last, isPlaying_);
+  mapSchedule_.regionWanted(last, wanted);
   engine::RefList<MapRegion>* regions = findRegions(wanted);
   const float u = drawUniform();
   if (regions == nullptr || regions->empty()) {
     if (!missingRegionLogged_) {
       engine::log("no region of type %d in map type %d; the world waits for one", wanted,
-                  currentMapType_);
+                  mapSchedule_.getCurrentMapType());
       missingRegionLogged_ = true;
     }
-    if (mapChangeDone_) {
-      // Only an entrance restarts the map change clock, and none may come
-      // from this map: start it here, so that the next roll brings another.
-      changeMapTimer_ = 0.0f;
-      generateChangeMapTime();
-      mapChangeDone_ = false;
-    }
+    mapSchedule_.regionMissing();
     return nullptr;
   }
   return regions->at(static_cast<size_t>(regionIndexForDraw(regions->count(), u)));
@@ -173,11 +136,9 @@ engine::RefList<GameObject>* MainModel::getClonedMapObjectList() {
   for (const auto& object : *currentRegion_->getMapObjectList()) {
     if (object->getGameObjectType() == GameObjectType::Item) {
       // At most one pickup per item window.
-      if (itemPlaced_) {
+      if (!itemWindow_.place()) {
         continue;
       }
-      itemTimer_ = 0.0f;
-      itemPlaced_ = true;
     }
     GameObject* clone = object->clone();
     if (clone == nullptr) {
@@ -219,9 +180,9 @@ MapBlock* MainModel::findLastMapBlock() const {
 }
 
 void MainModel::generateChangeMapTime() {
-  changeMapTime_ = static_cast<float>(25 + lrand48() % 26);
+  mapSchedule_.generateChangeMapTime();
 }
 
 void MainModel::generateItemTime() {
-  itemTime_ = static_cast<float>(20 + lrand48() % 21);
+  itemWindow_.generateItemTime();
 }

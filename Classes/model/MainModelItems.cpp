@@ -17,18 +17,33 @@ bool MainModel::isItemRunning(int type) const {
          item->getState() != ItemShop::Expired;
 }
 
-void MainModel::startInvisible() {
-  playerModel_->allowImpactWithMap(false);
-  playerModel_->allowImpactWithImpediment(false);
-  if (currentSpeed_ != kInvisibleSpeed) {
-    tempSpeed_ = currentSpeed_;
-    currentSpeed_ = kInvisibleSpeed;
+bool MainModel::runItem(ItemShop* item, float dt, bool bought) {
+  const int type = item->getType();
+  item->step(dt);
+  switch (item->getState()) {
+    case ItemShop::Idle:
+      itemEffects_.start(type);
+      item->changeState(ItemShop::Running);
+      fire(EventCode::ItemEffectStarted, item);
+      return false;
+    case ItemShop::Ending:
+      itemEffects_.ending(type);
+      item->changeState(ItemShop::EndWarned);
+      fire(EventCode::ItemEffectEnding, item);
+      return false;
+    case ItemShop::Expired:
+      itemEffects_.end(type);
+      if (bought) {
+        gameObjectModel_->removeItemFromBoughtList(type);
+      } else {
+        gameObjectModel_->removeItemFromReceivedList(type);
+      }
+      item->resetState();
+      fire(EventCode::ItemEffectEnded, item);
+      return true;
+    default:
+      return false;
   }
-}
-
-void MainModel::endInvisible() {
-  playerModel_->allowImpactWithMap(true);
-  playerModel_->allowImpactWithImpediment(true);
 }
 
 void MainModel::stepBoughtItems(float dt) {
@@ -43,40 +58,16 @@ void MainModel::stepBoughtItems(float dt) {
     if (type == ItemType::Protect || type == ItemType::Double || type == ItemType::Magnet) {
       // Bought, these last the whole run: their clocks do not run.
       if (item->getState() == ItemShop::Idle) {
-        if (type == ItemType::Double) {
-          gameObjectModel_->changeSoulScore(2);
-        } else if (type == ItemType::Magnet) {
-          playerModel_->changePlayerRadius(kMagnetRadius);
-        }
+        itemEffects_.start(type);
         item->changeState(ItemShop::Running);
         fire(EventCode::ItemEffectStarted, item);
       }
-      continue;
-    }
-    item->step(dt);
-    if (type != ItemType::Invisible) {
-      continue;
-    }
-    switch (item->getState()) {
-      case ItemShop::Idle:
-        startInvisible();
-        item->changeState(ItemShop::Running);
-        fire(EventCode::ItemEffectStarted, item);
-        break;
-      case ItemShop::Ending:
-        currentSpeed_ = tempSpeed_;
-        item->changeState(ItemShop::EndWarned);
-        fire(EventCode::ItemEffectEnding, item);
-        break;
-      case ItemShop::Expired:
-        endInvisible();
-        gameObjectModel_->removeItemFromBoughtList(ItemType::Invisible);
+    } else if (type == ItemType::Invisible) {
+      if (runItem(item, dt, true)) {
         --i;
-        item->resetState();
-        fire(EventCode::ItemEffectEnded, item);
-        break;
-      default:
-        break;
+      }
+    } else {
+      item->step(dt);
     }
   }
 }
@@ -84,43 +75,10 @@ void MainModel::stepBoughtItems(float dt) {
 void MainModel::stepReceivedItems(float dt) {
   GameObjectModel::ItemTypeList* received = getReceivedItemList();
   for (int i = 0; i < received->count();) {
-    const int type = typeAt(received, i);
-    ItemShop* item = findItemShop(type);
+    ItemShop* item = findItemShop(typeAt(received, i));
     ++i;
-    if (item == nullptr) {
-      continue;
-    }
-    item->step(dt);
-    if (item->getState() == ItemShop::Idle) {
-      if (type == ItemType::Invisible) {
-        startInvisible();
-      } else if (type == ItemType::Magnet) {
-        playerModel_->changePlayerRadius(kMagnetRadius);
-      } else if (type == ItemType::Double) {
-        gameObjectModel_->changeSoulScore(2);
-      }
-      item->changeState(ItemShop::Running);
-      fire(EventCode::ItemEffectStarted, item);
-    }
-    if (item->getState() == ItemShop::Ending) {
-      if (type == ItemType::Invisible) {
-        currentSpeed_ = tempSpeed_;
-      }
-      item->changeState(ItemShop::EndWarned);
-      fire(EventCode::ItemEffectEnding, item);
-    }
-    if (item->getState() == ItemShop::Expired) {
-      if (type == ItemType::Invisible) {
-        endInvisible();
-      } else if (type == ItemType::Magnet) {
-        playerModel_->resetPlayerRadius();
-      } else if (type == ItemType::Double) {
-        gameObjectModel_->changeSoulScore(1);
-      }
-      gameObjectModel_->removeItemFromReceivedList(type);
+    if (item != nullptr && runItem(item, dt, false)) {
       --i;
-      item->resetState();
-      fire(EventCode::ItemEffectEnded, item);
     }
   }
 }

@@ -1,4 +1,3 @@
-#include <climits>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -28,6 +27,22 @@ void MainModel::setAllowTransforms(bool allow) {
   allowTranformToTiny_ = allow;
 }
 
+void MainModel::allowTransform(int form) {
+  switch (form) {
+    case PlayerType::Wings:
+      allowTranformToWings_ = true;
+      break;
+    case PlayerType::Power:
+      allowTranformToPower_ = true;
+      break;
+    case PlayerType::Tiny:
+      allowTranformToTiny_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
 void MainModel::scheduleStep() {
   if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
     director->getScheduler().scheduleStep(this, kStepPriority);
@@ -47,28 +62,19 @@ void MainModel::reset() {
     mapObjectList_->clear();
   }
   gameState_ = GameState::Ready;
-  currentSpeed_ = kOpeningSpeed;
-  tempSpeed_ = 0.0f;
-  distanceAchieved_ = 0.0f;
   lastMapBlock_.reset();
   setAllowTransforms(false);
-  tutorialCount_ = 0;
-  tutorialForm_ = PlayerType::Power;
-  promptedTags_.clear();
   nextBlockX_ = 0.0f;
   tagCounter_ = 0;
-  changeMapTimer_ = changeMapTime_ = 0.0f;
-  itemTimer_ = itemTime_ = 0.0f;
-  itemPlaced_ = runStarted_ = false;
+  runStarted_ = false;
   isPlaying_ = false;
-  gatePending_ = false;
-  highScoreMilestone_ = milestone_ = 0;
-  revivalSoulCost_ = kFirstRevivalCost;
-  prevMapType_ = currentMapType_ = nextMapType_ = -1;
-  revivalProtectTime_ = 0.0f;
-  wingsDistance_ = powerDistance_ = tinyDistance_ = 0.0f;
-  mapChangeDone_ = false;
   missingRegionLogged_ = false;
+  speed_.reset();
+  statistics_.reset();
+  mapSchedule_.reset();
+  tutorialGate_.reset();
+  itemWindow_.reset();
+  revival_.reset();
   playerModel_->reset();
   tsunamiModel_->reset();
   gameObjectModel_->reset();
@@ -81,18 +87,10 @@ void MainModel::reset() {
 
 void MainModel::prepare() {
   const User* user = getUser();
-  const int h = user != nullptr ? user->getHighScore() : 0;
-  highScoreMilestone_ = h > 3999   ? 4000
-                        : h > 2999 ? 3000
-                        : h > 1999 ? 2000
-                        : h > 999  ? 1000
-                        : h > 499  ? 500
-                                   : 0;
+  statistics_.setHighScore(user != nullptr ? user->getHighScore() : 0);
   reloadItemShopValue();
-  currentMapType_ = generateMapType();
-  setCurrentMap(findMap(currentMapType_));
-  nextMapType_ = currentMapType_;
-  generateChangeMapTime();
+  mapSchedule_.begin(generateMapType());
+  setCurrentMap(findMap(mapSchedule_.getCurrentMapType()));
   generateItemTime();
   placeRegion(generateRegion());
   playerModel_->createNewPlayer(PlayerType::Power);
@@ -117,7 +115,7 @@ void MainModel::changeGameState(int state) {
 }
 
 void MainModel::cutScene() {
-  currentSpeed_ = kRunSpeed;
+  speed_.cutScene();
 }
 
 void MainModel::startGame() {
@@ -165,7 +163,7 @@ bool MainModel::processTutorial(int type) {
   // as meant (three obstacles, then terrain) that is wings, tiny, power and
   // wings again; a prompt raised out of that order still shows a form, and a
   // player who swipes as shown must not be held on it for ever.
-  if (tutorialCount_ < 1 || type != tutorialForm_) {
+  if (!tutorialGate_.isAwaited(type)) {
     return false;
   }
   resume();
@@ -188,17 +186,17 @@ void MainModel::revival() {
   if (user == nullptr) {
     return;
   }
-  if (user->getSoulTotal() < revivalSoulCost_) {
+  const int cost = revival_.getCost();
+  if (user->getSoulTotal() < cost) {
     fire(EventCode::RevivalRefused);
     return;
   }
-  const int cost = revivalSoulCost_;
   user->setSoulTotal(user->getSoulTotal() - cost);
-  revivalProtectTime_ = kRevivalProtectSeconds;
+  revival_.startProtection();
   playerModel_->allowImpactWithMap(false);
   playerModel_->allowImpactWithImpediment(false);
   fire(EventCode::SoulsSpent, engine::IntBox::create(cost));
-  revivalSoulCost_ = cost > INT_MAX / 2 ? INT_MAX : cost * 2;
+  revival_.raiseCost();
   countAchievement(AchievementType::Deaths, 1);
   fire(EventCode::Revived);
   saveDatas();
@@ -212,11 +210,18 @@ void MainModel::giveup() {
   }
   const int souls = user->getSoulTotal();
   const int highScore = user->getHighScore();
-  const int metres = static_cast<int>(distanceAchieved_ / 100.0f);
+  const int metres = static_cast<int>(statistics_.getDistance() / 100.0f);
   countAchievement(AchievementType::RunTotal, metres);
-  countAchievement(AchievementType::WingsRun, static_cast<int>(wingsDistance_) / 100);
-  countAchievement(AchievementType::PowerRun, static_cast<int>(powerDistance_) / 100);
-  countAchievement(AchievementType::TinyRun, static_cast<int>(tinyDistance_) / 100);
+  const struct {
+    int achievement;
+    int form;
+  } formRuns[] = {{AchievementType::WingsRun, PlayerType::Wings},
+                  {AchievementType::PowerRun, PlayerType::Power},
+                  {AchievementType::TinyRun, PlayerType::Tiny}};
+  for (const auto& run : formRuns) {
+    countAchievement(run.achievement,
+                     static_cast<int>(statistics_.getFormDistance(run.form)) / 100);
+  }
   countAchievement(AchievementType::Souls, getSoulSum());
   countAchievement(AchievementType::Deaths, 1);
   int bonus = 0;

@@ -18,63 +18,30 @@ namespace {
 const float kLookAheadSeconds = 3.0f;
 const float kTutorialPromptWidth = 2.0f / 3.0f;
 
-float visibleWidth() {
-  return engine::Director::getInstance()->getVisibleSize().width;
-}
-
-int milestoneOf(float metres) {
-  if (metres < 500.0f) {
-    return 0;
-  }
-  if (metres < 1000.0f) {
-    return 500;
-  }
-  if (metres < 2000.0f) {
-    return 1000;
-  }
-  if (metres < 3000.0f) {
-    return 2000;
-  }
-  if (metres < 4000.0f) {
-    return 3000;
-  }
-  return 4000;
-}
-
 }  // namespace
 
 void MainModel::step(float dt) {
-  const float distance = dt * currentSpeed_;
+  const float distance = dt * speed_.getCurrent();
   stepObjects(distance);
   appendRegions();
   if (!isPlaying_) {
     return;
   }
-  changeMapTimer_ += dt;
-  if (!mapChangeDone_ && changeMapTimer_ >= changeMapTime_) {
+  if (mapSchedule_.advance(dt)) {
     changeMap();
-    mapChangeDone_ = true;
+    mapSchedule_.markRolled();
   }
-  if (revivalProtectTime_ > 0.0f) {
-    revivalProtectTime_ -= dt;
-    if (revivalProtectTime_ <= 0.0f) {
-      if (!isItemRunning(ItemType::Invisible)) {
-        playerModel_->allowImpactWithMap(true);
-        playerModel_->allowImpactWithImpediment(true);
-      }
-      revivalProtectTime_ = 0.0f;
-    }
+  // The invisible item keeps the beast untouchable past the protection.
+  if (revival_.stepProtection(dt) && !isItemRunning(ItemType::Invisible)) {
+    playerModel_->allowImpactWithMap(true);
+    playerModel_->allowImpactWithImpediment(true);
   }
-  itemTimer_ += dt;
-  if (itemPlaced_ && itemTimer_ >= itemTime_) {
-    generateItemTime();
-    itemPlaced_ = false;
-  }
+  itemWindow_.advance(dt);
   stepBoughtItems(dt);
   stepReceivedItems(dt);
   stepDistance(distance);
   if (isItemRunning(ItemType::Invisible)) {
-    tsunamiModel_->pushBack(currentSpeed_);
+    tsunamiModel_->pushBack(speed_.getCurrent());
   }
   stepTsunami(dt);
 }
@@ -114,39 +81,27 @@ void MainModel::stepObjects(float distance) {
 bool MainModel::isTutorialPromptDue(const GameObject* object) const {
   const User* user = getUser();
   return user != nullptr && !user->getIsTutorialSkipped() && !isPlaying_ &&
-         object->getX() < kTutorialPromptWidth * visibleWidth() &&
+         object->getX() < kTutorialPromptWidth * visibleWidth_ &&
          object->getTag() != gameObjectModel_->getTutorialTag() &&
-         std::find(promptedTags_.begin(), promptedTags_.end(), object->getTag()) ==
-             promptedTags_.end();
+         tutorialGate_.canPrompt(object->getTag());
 }
 
-void MainModel::countTutorialObject(const GameObject* object) {
-  gameObjectModel_->setTutorialTag(object->getTag());
-  promptedTags_.push_back(object->getTag());
-  ++tutorialCount_;
+void MainModel::raiseTutorialPrompt(int unlocked) {
+  allowTransform(unlocked);
+  pause();
+  fire(EventCode::TutorialPrompt, engine::IntBox::create(tutorialGate_.getForm()));
 }
 
 bool MainModel::stepImpediment(Impediment* impediment, float distance) {
   if (isTutorialPromptDue(impediment)) {
-    countTutorialObject(impediment);
-    if (tutorialCount_ == 1) {
-      allowTranformToWings_ = true;
-      tutorialForm_ = PlayerType::Wings;
-    } else if (tutorialCount_ == 2) {
-      allowTranformToTiny_ = true;
-      tutorialForm_ = PlayerType::Tiny;
-    } else if (tutorialCount_ == 3) {
-      allowTranformToPower_ = true;
-      tutorialForm_ = PlayerType::Power;
-    }
-    pause();
-    fire(EventCode::TutorialPrompt, engine::IntBox::create(tutorialForm_));
+    gameObjectModel_->setTutorialTag(impediment->getTag());
+    raiseTutorialPrompt(tutorialGate_.countObstacle(impediment->getTag()));
   }
   if (!impediment->getIsDestroyed() && playerModel_->isImpact(impediment)) {
     hitImpediment(impediment);
   }
   const float removalX =
-      impediment->getIsDestroyed() ? -visibleWidth() : -2.0f * impediment->getWidth();
+      impediment->getIsDestroyed() ? -visibleWidth_ : -2.0f * impediment->getWidth();
   if (!scrollPast(impediment, distance, removalX)) {
     return false;
   }
@@ -186,12 +141,9 @@ void MainModel::hitImpediment(Impediment* impediment) {
 
 bool MainModel::stepMapBlock(MapBlock* block, float distance) {
   if (block->getRectSize() > 0 && isTutorialPromptDue(block)) {
-    countTutorialObject(block);
-    if (tutorialCount_ == 4) {
-      allowTranformToWings_ = true;
-      tutorialForm_ = PlayerType::Wings;
-      pause();
-      fire(EventCode::TutorialPrompt, engine::IntBox::create(PlayerType::Wings));
+    gameObjectModel_->setTutorialTag(block->getTag());
+    if (const int unlocked = tutorialGate_.countTerrain(block->getTag())) {
+      raiseTutorialPrompt(unlocked);
     }
   }
   if (playerModel_->isImpact(block)) {
@@ -264,7 +216,7 @@ void MainModel::die() {
 
 void MainModel::appendRegions() {
   const MapBlock* last = lastMapBlock_.get();
-  if (last == nullptr || last->getX() >= visibleWidth() + kLookAheadSeconds * currentSpeed_) {
+  if (last == nullptr || last->getX() >= visibleWidth_ + kLookAheadSeconds * speed_.getCurrent()) {
     return;
   }
   nextBlockX_ = last->getX() + last->getWidth();
@@ -274,47 +226,29 @@ void MainModel::appendRegions() {
   }
   engine::log("region: %d - %d", region->getType(), region->getId());
   engine::RefPtr<engine::RefList<GameObject>> clones = placeRegion(region);
-  if (gatePending_) {
+  if (mapSchedule_.takePendingGate()) {
     if (!isPlaying_) {
       playGame();
     }
     fire(EventCode::MapGateAdded);
-    gatePending_ = false;
-    if (prevMapType_ != currentMapType_ && prevMapType_ != nextMapType_) {
-      fire(EventCode::MapTypeLeft, engine::IntBox::create(prevMapType_));
+    const int prev = mapSchedule_.getPrevMapType();
+    if (prev != mapSchedule_.getCurrentMapType() && prev != mapSchedule_.getNextMapType()) {
+      fire(EventCode::MapTypeLeft, engine::IntBox::create(prev));
     }
   }
   fire(EventCode::MapObjectsAdded, clones.get());
 }
 
 void MainModel::stepDistance(float distance) {
-  distanceAchieved_ += distance;
-  changeMilestone(milestoneOf(distanceAchieved_ / 100.0f));
-  switch (getPlayer() != nullptr ? getPlayer()->getType() : 0) {
-    case PlayerType::Wings:
-      wingsDistance_ += distance;
-      break;
-    case PlayerType::Power:
-      powerDistance_ += distance;
-      break;
-    case PlayerType::Tiny:
-      tinyDistance_ += distance;
-      break;
-    default:
-      break;
-  }
+  statistics_.add(distance, getPlayer() != nullptr ? getPlayer()->getType() : 0);
+  changeMilestone(RunStatistics::milestoneOf(statistics_.getDistance() / 100.0f));
 }
 
 void MainModel::changeMilestone(int milestone) {
-  if (milestone == milestone_) {
+  if (!statistics_.changeMilestone(milestone)) {
     return;
   }
-  milestone_ = milestone;
-  if (currentSpeed_ == kInvisibleSpeed) {
-    tempSpeed_ = static_cast<float>(static_cast<double>(tempSpeed_) + tempSpeed_ * 0.1);
-  } else {
-    currentSpeed_ = static_cast<float>(static_cast<double>(currentSpeed_) + currentSpeed_ * 0.1);
-  }
+  speed_.raise();
   const User* user = getUser();
   if (user != nullptr && user->getHighScore() < milestone &&
       (milestone == 1000 || milestone == 3000)) {

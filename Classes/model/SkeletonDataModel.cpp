@@ -2,7 +2,6 @@
 
 #include "engine/spine/Atlas.h"
 #include "engine/spine/SkeletonJson.h"
-#include "model/MainModel.h"
 #include "world/GameObject.h"
 
 namespace {
@@ -200,13 +199,12 @@ bool SkeletonDataModel::setUp() {
 
 SkeletonDataModel::SkeletonData* SkeletonDataModel::createSkeletonData(
     const std::string& jsonFile, const std::string& atlasFile) {
-  const std::string& prefix = MainModel::getInstance()->getFolderPrefix();
-  engine::spine::Atlas* atlas = engine::spine::Atlas::createWithFile(prefix + atlasFile);
+  engine::spine::Atlas* atlas = engine::spine::Atlas::createWithFile(folderPrefix_ + atlasFile);
   if (atlas == nullptr) {
     return nullptr;
   }
   const engine::spine::SkeletonJson json(atlas);
-  return json.readSkeletonDataFile(prefix + jsonFile);
+  return json.readSkeletonDataFile(folderPrefix_ + jsonFile);
 }
 
 void SkeletonDataModel::loadDatas(engine::RefList<GameObject>* gameObjects) {

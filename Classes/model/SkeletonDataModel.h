@@ -57,8 +57,13 @@ class SkeletonDataModel : public engine::RefCounted {
   virtual SkeletonData* getSKDataImpediment26() const;
   virtual bool setUp();
 
-  // Reads the atlas and then the skeleton, both named under the run
-  // model's folder prefix, at scale 1. Null (logged) when either is missing
+  // The picture folder ("hd/" or "sd/") the files are read under; the run
+  // model passes its own on.
+  const std::string& getFolderPrefix() const { return folderPrefix_; }
+  void setFolderPrefix(const std::string& prefix) { folderPrefix_ = prefix; }
+
+  // Reads the atlas and then the skeleton, both named under the folder
+  // prefix, at scale 1. Null (logged) when either is missing
   // or malformed; otherwise under a deferred release, for the caller to keep.
   SkeletonData* createSkeletonData(const std::string& jsonFile, const std::string& atlasFile);
   // The 22 fixed skeletons in table order, then the skeleton of every
@@ -76,6 +81,7 @@ class SkeletonDataModel : public engine::RefCounted {
   static constexpr size_t kImpedimentCount = 10;
 
  private:
+  std::string folderPrefix_;
   std::array<engine::RefPtr<SkeletonData>, kFixedCount> fixed_;
   std::array<engine::RefPtr<SkeletonData>, kImpedimentCount> impediments_;
 };

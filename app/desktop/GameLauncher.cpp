@@ -220,6 +220,7 @@ int GameLauncher::playSimulatedRuns() {
   int status = kExitBadSetup;
   if (model != nullptr) {
     GameApp::chooseFolderPrefix(model, screen);
+    model->setVisibleWidth(director->getVisibleSize().width);
     model->loadDatas();
     int saves = 0;
     int failedSaves = 0;

@@ -158,6 +158,7 @@ TEST_F(ShippedSkeletonsTest, EveryHandleLoadsWithoutComplaint) {
     director()->getFileUtils().setFolderPrefix(prefix);
     model->setFolderPrefix(prefix);
     engine::RefPtr<SkeletonDataModel> cache = SkeletonDataModel::create();
+    cache->setFolderPrefix(prefix);
     LogCapture log;
     cache->loadDatas(model->getGameObjectList());
     EXPECT_TRUE(log.lines().empty()) << prefix << " " << log.lines().front();

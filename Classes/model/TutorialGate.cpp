@@ -1,0 +1,35 @@
+#include "model/TutorialGate.h"
+
+#include <algorithm>
+
+void TutorialGate::reset() {
+  *this = TutorialGate();
+}
+
+bool TutorialGate::canPrompt(int tag) const {
+  return std::find(promptedTags_.begin(), promptedTags_.end(), tag) == promptedTags_.end();
+}
+
+void TutorialGate::count(int tag) {
+  promptedTags_.push_back(tag);
+  ++count_;
+}
+
+int TutorialGate::countObstacle(int tag) {
+  count(tag);
+  static const int kTaught[] = {PlayerType::Wings, PlayerType::Tiny, PlayerType::Power};
+  if (count_ > 3) {
+    return 0;
+  }
+  form_ = kTaught[count_ - 1];
+  return form_;
+}
+
+int TutorialGate::countTerrain(int tag) {
+  count(tag);
+  if (count_ != 4) {
+    return 0;
+  }
+  form_ = PlayerType::Wings;
+  return form_;
+}
