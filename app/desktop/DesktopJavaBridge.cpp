@@ -1,9 +1,13 @@
 #include "desktop/DesktopJavaBridge.h"
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <iterator>
 
+#include "desktop/overlay/InterstitialCard.h"
+#include "desktop/overlay/LeaderboardPanel.h"
+#include "desktop/overlay/SignInSheet.h"
 #include "engine/assets/AtomicFile.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/JsonField.h"
@@ -39,17 +43,80 @@ bool isDeclared(const std::string& className, const std::string& name,
   });
 }
 
+// The titles the service gives the game's achievements, by the middle part
+// of their ids ("kova.achievement.<part>.<level>").
+std::string achievementTitle(const std::string& id) {
+  static const std::pair<const char*, const char*> kTitles[] = {
+      {"run_total", "Distance runner"}, {"best_run", "Long run"},    {"wings_run", "Sky runner"},
+      {"power_run", "Power runner"},    {"tiny_run", "Tiny runner"}, {"souls", "Soul collector"},
+      {"smasher", "Smasher"},           {"upgrades", "Tinkerer"},    {"items", "Item user"},
+      {"deaths", "Never give up"},
+  };
+  const std::string prefix = "kova.achievement.";
+  const size_t dot = id.rfind('.');
+  if (id.rfind(prefix, 0) != 0 || dot == std::string::npos || dot <= prefix.size()) {
+    return id;
+  }
+  const std::string part = id.substr(prefix.size(), dot - prefix.size());
+  for (const auto& title : kTitles) {
+    if (part == title.first) {
+      return std::string(title.second) + " " + id.substr(dot + 1);
+    }
+  }
+  return id;
+}
+
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  char text[16] = "";
+  if (localtime_r(&now, &local) != nullptr) {
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  }
+  return text;
+}
+
 }  // namespace
 
-DesktopJavaBridge::DesktopJavaBridge(ServiceMode mode, std::string dataDirectory)
-    : mode_(mode), dataDirectory_(std::move(dataDirectory)) {
+DesktopJavaBridge::DesktopJavaBridge(ServiceMode mode, std::string dataDirectory, bool attended)
+    : mode_(mode), dataDirectory_(std::move(dataDirectory)), attended_(attended) {
   readFile();
 }
 
 DesktopJavaBridge::~DesktopJavaBridge() {
-  if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
-    director->getScheduler().unscheduleAllForTarget(this);
+  engine::Director* director = engine::Director::getInstanceIfAlive();
+  if (director == nullptr) {
+    return;
   }
+  director->getScheduler().unscheduleAllForTarget(this);
+  if (overlay_ && director->getOverlay() == overlay_.get()) {
+    director->setOverlay(nullptr);
+  }
+}
+
+std::vector<int> DesktopJavaBridge::getLeaderboard() const {
+  std::vector<int> distances;
+  for (const LeaderboardEntry& entry : leaderboard_) {
+    distances.push_back(entry.distance);
+  }
+  return distances;
+}
+
+ServiceOverlay* DesktopJavaBridge::overlay() {
+  engine::Director* director = engine::Director::getInstanceIfAlive();
+  if (director == nullptr) {
+    return nullptr;
+  }
+  // A director made afresh (tests) has a dispatcher that knows nothing of
+  // the old overlay's listeners: make a new one.
+  if (!overlay_ || overlayDirector_ != director) {
+    overlay_ = ServiceOverlay::create();
+    overlayDirector_ = director;
+  }
+  if (director->getOverlay() != overlay_.get()) {
+    director->setOverlay(overlay_.get());
+  }
+  return overlay_.get();
 }
 
 bool DesktopJavaBridge::callStaticVoidMethod(const std::string& className,
@@ -69,10 +136,11 @@ bool DesktopJavaBridge::callStaticVoidMethod(const std::string& className,
 }
 
 bool DesktopJavaBridge::callAdMethod(const std::string& methodName) {
-  if (methodName == "showAd") {
-    bannerShown_ = true;
-  } else if (methodName == "hideAd") {
-    bannerShown_ = false;
+  if (methodName == "showAd" || methodName == "hideAd") {
+    bannerShown_ = methodName == "showAd";
+    if (ServiceOverlay* shown = overlay()) {
+      shown->setBannerShown(bannerShown_ && mode_ == ServiceMode::Available);
+    }
   } else if (methodName == "preloadInterstitialAd") {
     preloadInterstitial();
   } else if (methodName == "showInterstitialAd") {
@@ -86,14 +154,17 @@ bool DesktopJavaBridge::callAdMethod(const std::string& methodName) {
 bool DesktopJavaBridge::callServiceMethod(const std::string& methodName,
                                           const std::vector<JavaValue>& arguments) {
   if (methodName == "authenticatePlayer") {
-    authenticate();
+    if (arguments.size() != 1 || !std::holds_alternative<bool>(arguments[0])) {
+      return false;
+    }
+    authenticate(std::get<bool>(arguments[0]));
   } else if (methodName == "postHighScore") {
     if (arguments.size() != 1 || !std::holds_alternative<int>(arguments[0])) {
       return false;
     }
     postScore(std::get<int>(arguments[0]));
   } else if (methodName == "showLeaderboard") {
-    logLeaderboard();
+    showLeaderboard();
   } else if (methodName == "unlockAchievement") {
     if (arguments.size() != 1 || !std::holds_alternative<std::string>(arguments[0])) {
       return false;
@@ -124,42 +195,71 @@ void DesktopJavaBridge::showInterstitial() {
   // A shown ad is used up; the next one must be preloaded again.
   interstitialLoaded_ = false;
   later("interstitial", 0.0f, [] { deliverNativeCallback(NativeCallback::AdOpened); });
-  later("interstitialClose", kAdShownSeconds,
-        [] { deliverNativeCallback(NativeCallback::AdClosed); });
+  ServiceOverlay* shown = overlay();
+  if (shown == nullptr) {
+    later("interstitialClose", kAdShownSeconds,
+          [] { deliverNativeCallback(NativeCallback::AdClosed); });
+    return;
+  }
+  shown->showPanel(InterstitialCard::create(static_cast<int>(kAdShownSeconds), !attended_, [] {
+    deliverNativeCallback(NativeCallback::AdClosed);
+  }));
 }
 
-void DesktopJavaBridge::authenticate() {
+void DesktopJavaBridge::authenticate(bool interactive) {
   if (mode_ == ServiceMode::Available) {
-    later("signIn", kSignInSeconds, [this] {
-      signedIn_ = true;
-      deliverNativeCallback(NativeCallback::PlayerAuthenticated);
-    });
+    ServiceOverlay* shown = interactive ? overlay() : nullptr;
+    if (shown == nullptr) {
+      later("signIn", kSignInSeconds, [this] { signedIn(); });
+      return;
+    }
+    shown->showPanel(
+        SignInSheet::create(kProfileName, !attended_, kSignInSeconds, [this](bool accepted) {
+          if (accepted) {
+            signedIn();
+          } else {
+            deliverNativeCallback(NativeCallback::PlayerAuthenticateFailed);
+          }
+        }));
   } else if (mode_ == ServiceMode::Failing) {
     later("signIn", kSignInSeconds,
           [] { deliverNativeCallback(NativeCallback::PlayerAuthenticateFailed); });
   }
 }
 
+void DesktopJavaBridge::signedIn() {
+  signedIn_ = true;
+  deliverNativeCallback(NativeCallback::PlayerAuthenticated);
+}
+
 void DesktopJavaBridge::postScore(int score) {
-  if (!signedIn_ || score < 0 ||
-      std::find(leaderboard_.begin(), leaderboard_.end(), score) != leaderboard_.end()) {
+  const auto same = [score](const LeaderboardEntry& entry) { return entry.distance == score; };
+  if (!signedIn_ || score < 0 || std::any_of(leaderboard_.begin(), leaderboard_.end(), same)) {
     return;
   }
-  leaderboard_.push_back(score);
-  std::sort(leaderboard_.begin(), leaderboard_.end(), std::greater<int>());
+  leaderboard_.push_back(LeaderboardEntry{score, today()});
+  std::stable_sort(
+      leaderboard_.begin(), leaderboard_.end(),
+      [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.distance > b.distance; });
   if (leaderboard_.size() > static_cast<size_t>(kLeaderboardSize)) {
     leaderboard_.resize(kLeaderboardSize);
   }
+  const auto posted = std::find_if(leaderboard_.begin(), leaderboard_.end(), same);
+  latestRow_ = posted == leaderboard_.end() ? -1 : static_cast<int>(posted - leaderboard_.begin());
   writeFile();
 }
 
-void DesktopJavaBridge::logLeaderboard() const {
+void DesktopJavaBridge::showLeaderboard() {
   if (!signedIn_) {
     return;
   }
   engine::log("Leaderboard of %s:", kProfileName);
   for (size_t i = 0; i < leaderboard_.size(); ++i) {
-    engine::log("  %zu. %d m", i + 1, leaderboard_[i]);
+    engine::log("  %s",
+                LeaderboardPanel::describeRow(i + 1, kProfileName, leaderboard_[i]).c_str());
+  }
+  if (ServiceOverlay* shown = overlay()) {
+    shown->showPanel(LeaderboardPanel::create(kProfileName, leaderboard_, latestRow_));
   }
 }
 
@@ -168,6 +268,9 @@ void DesktopJavaBridge::unlock(const std::string& id) {
     return;
   }
   writeFile();
+  if (ServiceOverlay* shown = overlay()) {
+    shown->getToasts()->push("Achievement unlocked: " + achievementTitle(id));
+  }
 }
 
 void DesktopJavaBridge::later(const char* key, float delay, std::function<void()> action) {
@@ -193,12 +296,22 @@ void DesktopJavaBridge::readFile() {
     engine::log("%s cannot be read; the local leaderboard starts empty", kFileName);
     return;
   }
+  // Entries written before dates were kept are bare distances.
   for (const Json::Value& score : engine::JsonField::getArray(root, "scores")) {
-    if (score.isInt() && static_cast<int>(leaderboard_.size()) < kLeaderboardSize) {
-      leaderboard_.push_back(score.asInt());
+    if (static_cast<int>(leaderboard_.size()) >= kLeaderboardSize) {
+      break;
+    }
+    if (score.isInt()) {
+      leaderboard_.push_back(LeaderboardEntry{score.asInt(), ""});
+    } else if (score.isObject() && score["distance"].isInt()) {
+      const Json::Value& date = score["date"];
+      leaderboard_.push_back(
+          LeaderboardEntry{score["distance"].asInt(), date.isString() ? date.asString() : ""});
     }
   }
-  std::sort(leaderboard_.begin(), leaderboard_.end(), std::greater<int>());
+  std::stable_sort(
+      leaderboard_.begin(), leaderboard_.end(),
+      [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.distance > b.distance; });
   for (const Json::Value& id : engine::JsonField::getArray(root, "achievements")) {
     if (id.isString()) {
       achievements_.insert(id.asString());
@@ -213,7 +326,10 @@ void DesktopJavaBridge::writeFile() const {
   Json::Value root(Json::objectValue);
   root["player"] = kProfileName;
   root["scores"] = Json::Value(Json::arrayValue);
-  for (int score : leaderboard_) {
+  for (const LeaderboardEntry& entry : leaderboard_) {
+    Json::Value score(Json::objectValue);
+    score["distance"] = entry.distance;
+    score["date"] = entry.date;
     root["scores"].append(score);
   }
   root["achievements"] = Json::Value(Json::arrayValue);

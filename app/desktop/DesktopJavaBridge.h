@@ -6,17 +6,25 @@
 #include <vector>
 
 #include "desktop/ServiceMode.h"
+#include "desktop/overlay/LeaderboardEntry.h"
+#include "desktop/overlay/ServiceOverlay.h"
+#include "engine/base/RefPtr.h"
 #include "platform/JavaBridge.h"
 #include "platform/NativeCallback.h"
 
 // The Java side as a PC plays it, so that the game's ads and game service
-// work on the desktop: an interstitial loads a second after it is asked
-// for, opens when shown and closes by itself a few seconds later; the
-// banner is a flag; sign-in succeeds shortly after it is asked for, with a
-// local profile; the leaderboard keeps the best distances, and the unlocked
-// achievements, in a file in the data directory. Every callback arrives on
-// the main thread through the scheduler, never inside the call that caused
-// it.
+// work on the desktop, drawn over the game by the director's overlay: an
+// interstitial loads a second after it is asked for and, when shown, is a
+// card with a count-down that the player closes; the banner is a strip
+// along the bottom; a silent sign-in succeeds shortly after it is asked
+// for, with a local profile, and a sign-in the player asked for shows a
+// sheet to continue or cancel; the leaderboard keeps the best distances,
+// and the unlocked achievements, in a file in the data directory, and
+// shows them in a panel; each new achievement shows a notice. Unattended
+// (headless or automatic play) the card closes and the sheet continues by
+// themselves. A service that is unavailable or failing shows nothing.
+// Every callback arrives on the main thread, never inside the call that
+// caused it.
 class DesktopJavaBridge : public JavaBridge {
  public:
   static constexpr float kAdLoadSeconds = 1.0f;
@@ -28,8 +36,9 @@ class DesktopJavaBridge : public JavaBridge {
   static constexpr const char* kFileName = "game_service.json";
   static constexpr const char* kProfileName = "Local player";
 
-  // `dataDirectory` holds the service's file.
-  DesktopJavaBridge(ServiceMode mode, std::string dataDirectory);
+  // `dataDirectory` holds the service's file. `attended`: a player is at
+  // the screen to close the card and answer the sheet.
+  DesktopJavaBridge(ServiceMode mode, std::string dataDirectory, bool attended = false);
   ~DesktopJavaBridge() override;
 
   bool callStaticVoidMethod(const std::string& className, const std::string& methodName,
@@ -40,7 +49,8 @@ class DesktopJavaBridge : public JavaBridge {
   bool isInterstitialLoaded() const { return interstitialLoaded_; }
   bool isSignedIn() const { return signedIn_; }
   // Best first.
-  const std::vector<int>& getLeaderboard() const { return leaderboard_; }
+  std::vector<int> getLeaderboard() const;
+  const std::vector<LeaderboardEntry>& getLeaderboardEntries() const { return leaderboard_; }
   const std::set<std::string>& getUnlockedAchievements() const { return achievements_; }
 
  private:
@@ -48,10 +58,13 @@ class DesktopJavaBridge : public JavaBridge {
   bool callServiceMethod(const std::string& methodName, const std::vector<JavaValue>& arguments);
   void preloadInterstitial();
   void showInterstitial();
-  void authenticate();
+  void authenticate(bool interactive);
+  void signedIn();
   void postScore(int score);
-  void logLeaderboard() const;
+  void showLeaderboard();
   void unlock(const std::string& id);
+  // The overlay of the running director, made and installed on first use.
+  ServiceOverlay* overlay();
   // Runs `action` after `delay` seconds on the main thread; a later request
   // under the same key replaces a pending one.
   void later(const char* key, float delay, std::function<void()> action);
@@ -61,9 +74,14 @@ class DesktopJavaBridge : public JavaBridge {
 
   ServiceMode mode_;
   std::string dataDirectory_;
+  bool attended_ = false;
+  engine::RefPtr<ServiceOverlay> overlay_;
+  const void* overlayDirector_ = nullptr;
+  // The row of the latest posted run in the leaderboard, -1 for none.
+  int latestRow_ = -1;
   bool bannerShown_ = false;
   bool interstitialLoaded_ = false;
   bool signedIn_ = false;
-  std::vector<int> leaderboard_;
+  std::vector<LeaderboardEntry> leaderboard_;
   std::set<std::string> achievements_;
 };

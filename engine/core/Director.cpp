@@ -37,6 +37,7 @@ void Director::destroyInstance() {
   director->runningScene_.reset();
   director->nextScene_.reset();
   director->setNotificationNode(nullptr);
+  director->setOverlay(nullptr);
   director->actionManager_.removeAllActions();
   AutoreleasePool::getInstance().drain();
   gInstance = nullptr;
@@ -66,22 +67,32 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::setNotificationNode(Node* node) {
-  if (node == notificationNode_.get()) {
-    return;
-  }
-  if (notificationNode_) {
-    notificationNode_->onExit();
-    notificationNode_->cleanup();
-  }
-  notificationNode_ = node;
-  if (node != nullptr) {
-    node->onEnter();
-  }
+  setStageNode(notificationNode_, node);
 }
 
 void Director::replaceScene(Scene* scene) {
   if (scene != nullptr) {
     nextScene_ = scene;
+  }
+}
+
+void Director::setOverlay(Node* overlay) {
+  setStageNode(overlay_, overlay);
+}
+
+void Director::setStageNode(RefPtr<Node>& slot, Node* node) {
+  if (node == slot.get()) {
+    return;
+  }
+  // The old node stays alive until it has left the stage.
+  RefPtr<Node> old = slot;
+  if (old) {
+    old->onExit();
+    old->cleanup();
+  }
+  slot = node;
+  if (node != nullptr) {
+    node->onEnter();
   }
 }
 
@@ -173,8 +184,10 @@ void Director::drawSceneTo(Renderer& renderer) {
   if (runningScene_) {
     runningScene_->visit(renderer, AffineTransform::identity(), 255, ColorRGBA::white());
   }
-  if (notificationNode_) {
-    notificationNode_->visit(renderer, AffineTransform::identity(), 255, ColorRGBA::white());
+  for (const RefPtr<Node>& above : {notificationNode_, overlay_}) {
+    if (above) {
+      above->visit(renderer, AffineTransform::identity(), 255, ColorRGBA::white());
+    }
   }
   renderer.endFrame();
 }

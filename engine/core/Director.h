@@ -53,6 +53,16 @@ class Director {
   void setNotificationNode(Node* node);
   Node* getNotificationNode() const { return notificationNode_.get(); }
 
+  // A node drawn above every scene and the notification node, kept across
+  // scene changes: what the platform itself shows over the game (banners,
+  // dialogs). It is on stage from the moment it is set; null removes it.
+  void setOverlay(Node* overlay);
+  Node* getOverlay() const { return overlay_.get(); }
+  // While set, only the overlay's listeners hear touches and keys: a
+  // dialog of the platform covers the game.
+  void setOverlayCapturesInput(bool captures) { overlayCapturesInput_ = captures; }
+  bool isOverlayCapturingInput() const { return overlay_ && overlayCapturesInput_; }
+
   // The view. The platform's opener makes the window for it; when the
   // opener refuses, the display is not set and false is returned.
   bool setDisplay(Display* display);
@@ -104,6 +114,8 @@ class Director {
   Director();
   ~Director();
   void swapScenes();
+  // Puts `node` on stage in `slot`, after the old one has left it.
+  void setStageNode(RefPtr<Node>& slot, Node* node);
   void drawFrame();
 
   Scheduler scheduler_;
@@ -123,6 +135,8 @@ class Director {
   RefPtr<Scene> runningScene_;
   RefPtr<Scene> nextScene_;
   RefPtr<Node> notificationNode_;
+  RefPtr<Node> overlay_;
+  bool overlayCapturesInput_ = false;
   float contentScaleFactor_ = 1.0f;
   float animationInterval_ = 1.0f / 60.0f;
   bool animating_ = true;

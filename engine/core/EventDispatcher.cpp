@@ -30,12 +30,19 @@ void rankInDrawingOrder(const Node* node, DrawRanks& ranks, int& next) {
   }
 }
 
+// The overlay draws above the scene, so its nodes rank in front of it.
 DrawRanks rankRunningScene() {
   DrawRanks ranks;
   Director* director = Director::getInstanceIfAlive();
-  if (director != nullptr && director->getRunningScene() != nullptr) {
-    int next = 0;
+  if (director == nullptr) {
+    return ranks;
+  }
+  int next = 0;
+  if (director->getRunningScene() != nullptr && !director->isOverlayCapturingInput()) {
     rankInDrawingOrder(director->getRunningScene(), ranks, next);
+  }
+  if (director->getOverlay() != nullptr) {
+    rankInDrawingOrder(director->getOverlay(), ranks, next);
   }
   return ranks;
 }

@@ -16,11 +16,12 @@ namespace engine {
 class Node;
 
 // Hands touches and keys to the listeners of the nodes on the running
-// scene, front-most node first (the reverse of drawing order). Listeners of
-// nodes that are hidden (or under a hidden parent), paused, or not on the
-// running scene hear nothing. The dispatcher keeps a reference on each
-// listener and holds the listener's node alive while calling it, so a
-// callback may remove its own node.
+// scene and the director's overlay, front-most node first (the reverse of
+// drawing order; the overlay is in front). Listeners of nodes that are
+// hidden (or under a hidden parent), paused, or on neither hear nothing,
+// and while the overlay captures input the scene hears nothing. The dispatcher keeps a reference on
+// each listener and holds the listener's node alive while calling it, so a callback may remove its
+// own node.
 class EventDispatcher {
  public:
   // The id of the made-up touches of key and pad swipes; real touches use

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/MenuItem.h"
+
+// A flat, labelled button of the desktop's service dialogs. They are drawn
+// by the platform, not the game, so they use no picture of the game's
+// sheets: a coloured plate with a line of text.
+class OverlayButton : public engine::MenuItem {
+ public:
+  static OverlayButton* create(const std::string& text, const engine::SizeF& size,
+                               Callback callback) {
+    return engine::createWithSetUp<OverlayButton>(text, size, std::move(callback));
+  }
+  bool setUp(const std::string& text, const engine::SizeF& size, Callback callback);
+
+  void selected() override;
+  void unselected() override;
+  void setEnabled(bool enabled) override;
+
+ private:
+  void paint();
+
+  engine::RefPtr<engine::LayerColor> plate_;
+};
