@@ -7,6 +7,7 @@
 #include "framework/GameEvent.h"
 #include "framework/MainHandler.h"
 #include "framework/SaveNotice.h"
+#include "framework/View.h"
 #include "model/MainModel.h"
 
 namespace {
@@ -106,6 +107,9 @@ void GameApp::traceEvents() {
 
 void GameApp::applicationDidEnterBackground() {
   engine::Director* director = engine::Director::getInstance();
+  if (auto* view = dynamic_cast<View*>(director->getRunningScene())) {
+    view->onEnterBackground();
+  }
   director->stopAnimation();
   director->getMusicPlayer().pauseMusic();
   director->getMusicPlayer().pauseAllEffects();

@@ -6,6 +6,8 @@ bool View::setUp() {
 
 void View::step(float) {}
 
+void View::onEnterBackground() {}
+
 engine::RefList<GameEventListener>* View::getEventListeners() const {
   return events_.getListeners();
 }

@@ -10,6 +10,9 @@ class View : public engine::Scene {
   bool setUp() override;
   void step(float dt) override;
   virtual engine::RefList<GameEventListener>* getEventListeners() const;
+  // The program is going to the background (the window lost the focus or
+  // was minimised) while this scene is on screen; nothing by default.
+  virtual void onEnterBackground();
 
   void addEventListener(GameEventListener* listener);
   void removeEventListener(GameEventListener* listener);

@@ -158,9 +158,9 @@ class GameScene : public View {
   bool onTouchBegan(engine::Touch* touch);
   void onTouchMoved(engine::Touch* touch);
   void onTouchEnded(engine::Touch* touch);
-  // The window lost the focus or was minimised: a running run pauses as
-  // if the pause button had been pressed.
-  void pauseForBackground();
+  // A run in play pauses as if the pause button had been pressed, so the
+  // player comes back to the options popup, not to a run already lost.
+  void onEnterBackground() override;
 
   void pauseCallback(engine::RefCounted* sender);
   void resumeCallback(engine::RefCounted* sender);

@@ -27,7 +27,7 @@ void GameScene::onTouchEnded(engine::Touch*) {
   }
 }
 
-void GameScene::pauseForBackground() {
+void GameScene::onEnterBackground() {
   if (model_->getGameState() == GameState::Running && nodes_.pauseButton->isVisible() &&
       nodes_.pauseButton->isEnabled()) {
     pauseCallback(nodes_.pauseButton);

@@ -12,6 +12,7 @@ void RunSceneTest::SetUp() {
   EngineTest::SetUp();
   director()->getFileUtils().setResourceRoot(KOVA_RESOURCES_DIR);
   director()->getFileUtils().setFolderPrefix("hd/");
+  director()->getTextureCache().setDeterministicDelivery(true);
   auto bridge = std::make_unique<RecordingJavaBridge>();
   bridge_ = bridge.get();
   JavaBridge::setInstance(std::move(bridge));
