@@ -1,7 +1,5 @@
 #include "framework/SceneFactories.h"
 
-#include <iterator>
-
 #include "scene/LoadingTarget.h"
 
 // Scene headers, one line each.

@@ -1,0 +1,188 @@
+// How long the way to a scene takes: the launch to the main menu in a
+// window (run under Xvfb without a display), and the loading scene of each
+// target, from its stage entry to event 400, with the loader thread as in a
+// window and with the frame-bound delivery of headless runs.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/desktop/DesktopPlatform.h"
+#include "framework/Controller.h"
+#include "framework/EventCode.h"
+#include "framework/GameApp.h"
+#include "framework/GameEvent.h"
+#include "framework/GameEventListener.h"
+#include "model/MainModel.h"
+#include "scene/LoadingScene.h"
+#include "scene/LoadingTarget.h"
+
+namespace {
+
+std::string saveFolder() {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "kova-bench-navigation";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder.string();
+}
+
+void pointAtResources(const std::string& save) {
+  engine::Director* director = engine::Director::getInstance();
+  director->getFileUtils().setResourceRoot(KOVA_RESOURCES_DIR);
+  director->getFileUtils().setWritablePath(save);
+}
+
+void tearDown() {
+  engine::AutoreleasePool::getInstance().drain();
+  engine::Director::destroyInstance();
+  MainModel::destroyInstance();
+  engine::AutoreleasePool::getInstance().drain();
+}
+
+// The game's own launch, started at the main menu's loading scene, that
+// closes its window once the main menu has been drawn.
+class MenuLaunch : public GameApp {
+ public:
+  MenuLaunch() : GameApp(settings()) {}
+
+  bool applicationDidFinishLaunching() override {
+    if (!GameApp::applicationDidFinishLaunching()) {
+      return false;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    getController()->setObserver([this](const GameEvent& event) {
+      loaded_ = loaded_ || event.getEventCode() == EventCode::LoadingDone;
+    });
+    // Runs first in the frame after the one that swapped the menu in and
+    // drew it.
+    director->getScheduler().scheduleStep(this, -1000, [this, director](float) {
+      const bool menuShown = loaded_ && director->getNextScene() == nullptr &&
+                             dynamic_cast<LoadingScene*>(director->getRunningScene()) == nullptr;
+      // Without a main menu scene the loading scene stays: its last frame.
+      if (menuShown || (loaded_ && ++framesAfterLoad_ > 1)) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      }
+    });
+    return true;
+  }
+  void applicationWillTerminate() override {
+    engine::Director::getInstance()->getScheduler().unscheduleStep(this);
+  }
+
+ private:
+  static GameAppSettings settings() {
+    GameAppSettings settings;
+    settings.startTarget = LoadingTarget::MainMenu;
+    return settings;
+  }
+
+  bool loaded_ = false;
+  int framesAfterLoad_ = 0;
+};
+
+void BM_LaunchToMainMenuInWindow(benchmark::State& state) {
+  const std::string save = saveFolder();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    int status = 0;
+    {
+      MenuLaunch app;
+      engine::DesktopConfig config;
+      config.screenSize = engine::SizeF(1366.0f, 768.0f);
+      config.maxFrames = 2000;
+      engine::DesktopPlatform platform(config);
+      pointAtResources(save);
+      engine::Director::getInstance()->setAnimationInterval(GameApp::kFrameInterval);
+      status = platform.run(app);
+      tearDown();
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(spent.count());
+    if (status != engine::DesktopPlatform::kExitOk) {
+      state.SkipWithError("no window: run under xvfb-run -a");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_LaunchToMainMenuInWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A run model standing on a chosen map type, for the run scene's loading.
+class MapModel : public MainModel {
+ public:
+  int getCurrentMapType() const override { return mapType; }
+  int mapType = -1;
+};
+
+class LoadDone : public engine::RefCounted {
+ public:
+  bool setUp() { return true; }
+  void hear(GameEvent* event) { done = done || event->getEventCode() == EventCode::LoadingDone; }
+  bool done = false;
+};
+
+// One loading scene of `target` from stage entry to event 400, with the
+// caches emptied first; false when it did not finish within 10 s. Frames
+// are paced as in a window: each one takes at least the frame interval, so
+// the loader thread gets the processor the way it does when playing.
+bool loadOnce(MapModel* model, int target) {
+  engine::Director* director = engine::Director::getInstance();
+  director->getTextureCache().removeAllTextures();
+  director->getSpriteFrameCache().removeAllSpriteFrames();
+  engine::RefPtr<LoadDone> heard(engine::createWithSetUp<LoadDone>());
+  LoadingScene* scene = LoadingScene::create(model, target);
+  scene->addEventListener(GameEventListener::create(heard.get(), &LoadDone::hear));
+  director->replaceScene(scene);
+  const auto start = std::chrono::steady_clock::now();
+  const auto interval = std::chrono::duration<double>(GameApp::kFrameInterval);
+  while (!heard->done && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+    const auto frameStart = std::chrono::steady_clock::now();
+    director->mainLoop(GameApp::kFrameInterval);
+    std::this_thread::sleep_until(frameStart + interval);
+  }
+  return heard->done;
+}
+
+void BM_LoadTarget(benchmark::State& state) {
+  const std::string save = saveFolder();
+  engine::Director* director = engine::Director::getInstance();
+  pointAtResources(save);
+  director->setDisplay(engine::Display::create("bench", engine::SizeF(1366.0f, 768.0f)));
+  director->getDisplay()->setDesignResolutionSize(GameApp::kDesignWidth, GameApp::kDesignHeight,
+                                                  engine::ResolutionPolicy::FixedHeight);
+  director->getFileUtils().setFolderPrefix("hd/");
+  director->getTextureCache().setDeterministicDelivery(state.range(2) != 0);
+  director->runWithScene(engine::Scene::create());
+  engine::RefPtr<MapModel> model(engine::createWithSetUp<MapModel>());
+  model->setFolderPrefix("hd/");
+  model->mapType = static_cast<int>(state.range(1));
+  const int target = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    if (!loadOnce(model.get(), target)) {
+      state.SkipWithError("the loading scene never finished");
+      break;
+    }
+  }
+  model.reset();
+  tearDown();
+}
+// Arguments: target, map type (for the run), 1 for the headless delivery.
+BENCHMARK(BM_LoadTarget)
+    ->ArgNames({"target", "map", "headless"})
+    ->ArgsProduct({{1, 2, 3, 4, 6}, {-1}, {0, 1}})
+    ->ArgsProduct({{5}, {1, 2, 3}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
