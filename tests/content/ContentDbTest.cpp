@@ -2,6 +2,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -17,7 +18,7 @@
 namespace content {
 namespace {
 
-constexpr int kImpediment = 1, kBlock = 2;
+constexpr int kImpediment = 1, kBlock = 2, kSoul = 3;
 constexpr int kPlain = 0, kEntrance = 1, kTutorial = 2, kOpening = 3;
 // A player reacts in 0.3 s; at the top speed of about 934 units a second that is this much run.
 constexpr float kReactionRun = 0.3f * 934.0f;
@@ -297,6 +298,33 @@ TEST_F(ContentDbTest, EveryObstacleIsSurvivableWithRoomToReact) {
               << "region " << regions->at(k)->getId() << ": " << next->getFileName() << " after "
               << list[a]->getFileName();
         }
+      }
+    }
+  }
+}
+
+// A soul counts when the beast's centre comes within the form's reach of the soul's corner;
+// the world carries every soul past the beast, so only its height decides. Souls lifted on
+// arcs must still pass within reach of some form.
+TEST_F(ContentDbTest, EverySoulPassesWithinSomeFormsReach) {
+  struct Reach {
+    float centreY, reach;
+  };
+  const Reach forms[] = {{638, 72.5f}, {220, 100}, {150, 50}};
+  auto* maps = model_->getMapGameList();
+  for (size_t i = 0; i < maps->size(); ++i) {
+    auto* regions = maps->at(i)->getMapRegionList();
+    for (size_t k = 0; k < regions->size(); ++k) {
+      auto* list = regions->at(k)->getMapObjectList();
+      for (size_t j = 0; j < list->size(); ++j) {
+        const GameObject* o = list->at(j);
+        if (o->getGameObjectType() != kSoul)
+          continue;
+        bool reached = std::any_of(std::begin(forms), std::end(forms), [&](const Reach& f) {
+          return std::fabs(o->getY() - f.centreY) <= f.reach;
+        });
+        EXPECT_TRUE(reached) << "region " << regions->at(k)->getId() << ": soul at x " << o->getX()
+                             << ", y " << o->getY() << " is out of every form's reach";
       }
     }
   }

@@ -75,6 +75,10 @@ TEST(GeneratorTest, RejectsBrokenContentWithFileAndLine) {
       {"objects.txt", "  box 10 0 220 520", "  box 10 0 220 5200", "outside the picture"},
       {"maps/jungle.txt", "region 20 tutorial", "region 20 plain", "has no region of type 2"},
       {"objects.txt", "object jungle_rock ", "object jungle_rocky ", "no picture is drawn"},
+      {"maps/jungle.txt", "oooooo....................c", "oo.ooo....................c",
+       "stand unevenly"},
+      {"maps/jungle.txt", "sky^: .....ooooo", "sky^: .....oorrr", "arc lanes hold souls only"},
+      {"maps/jungle.txt", "sky^: .....ooooo", "sky^: .....oo...", "an arc needs three souls"},
   };
   for (const BadSource& c : cases) {
     TempDir content;

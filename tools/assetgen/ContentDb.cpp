@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace assetgen {
@@ -141,15 +142,38 @@ bool ContentDb::parseObjects(const std::string& text, const std::string& file, D
   return diag.messages().size() == before;
 }
 
+namespace {
+// How high the middle soul of an arc rises over its lane. Sky souls still pass within the
+// winged form's reach; run souls within the tiny form's and the power form's.
+constexpr double kSkyArc = 60, kRunArc = 48;
+
+// Splits a row's soul columns into groups of souls at most one empty cell apart.
+std::vector<SoulGroup> groupSouls(const std::vector<int>& columns, int line) {
+  std::vector<SoulGroup> groups;
+  for (int c : columns) {
+    if (groups.empty() || c - groups.back().columns.back() > 2)
+      groups.push_back({{}, line});
+    groups.back().columns.push_back(c);
+  }
+  return groups;
+}
+}  // namespace
+
 // Lanes: "sky" floats things at flying height, "top" hangs them from the top of the screen,
-// "run" stands them on the ground, "deco" puts scenery in front of the floor.
-bool ContentDb::parseRegionRow(const std::string& lane, const std::string& cells, Region& region,
+// "run" stands them on the ground, "deco" puts scenery in front of the floor. "sky^" and
+// "run^" hold souls only, each group rising in an even arc over its lane.
+bool ContentDb::parseRegionRow(const std::string& name, const std::string& cells, Region& region,
                                const std::string& file, int line, Diagnostics& diag) {
-  if (lane != "sky" && lane != "top" && lane != "run" && lane != "deco") {
-    diag.error(file, line, "unknown lane '" + lane + "' (sky, top, run, deco)");
+  bool arc = !name.empty() && name.back() == '^';
+  std::string lane = arc ? name.substr(0, name.size() - 1) : name;
+  bool known = lane == "sky" || lane == "run" || (!arc && (lane == "top" || lane == "deco"));
+  if (!known) {
+    diag.error(file, line, "unknown lane '" + name + "' (sky, top, run, deco, sky^, run^)");
     return false;
   }
   region.length = std::max(region.length, cells.size() * kCell);
+  std::vector<int> soulColumns;
+  std::vector<size_t> soulObjects;
   for (size_t i = 0; i < cells.size(); ++i) {
     std::string g(1, cells[i]);
     if (g == "." || g == " ")
@@ -160,9 +184,15 @@ bool ContentDb::parseRegionRow(const std::string& lane, const std::string& cells
                  "column " + std::to_string(i + 1) + ": no object has glyph '" + g + "'");
       continue;
     }
+    if (arc && p->type != 3) {
+      diag.error(file, line, "column " + std::to_string(i + 1) + ": arc lanes hold souls only");
+      continue;
+    }
     double y = 0;
     if (p->type == 3) {
       y = lane == "sky" ? 625 : 140;
+      soulColumns.push_back(static_cast<int>(i));
+      soulObjects.push_back(region.objects.size());
     } else if (p->type == 4) {
       y = lane == "sky" ? 600 : 130;
     } else if (lane == "sky") {
@@ -175,6 +205,20 @@ bool ContentDb::parseRegionRow(const std::string& lane, const std::string& cells
       y = 1;
     }
     region.objects.push_back({p, i * kCell + 1, y, line});
+  }
+  size_t next = 0;
+  for (const SoulGroup& g : groupSouls(soulColumns, line)) {
+    region.soulGroups.push_back(g);
+    if (arc && g.columns.size() < 3) {
+      diag.error(file, line,
+                 "column " + std::to_string(g.columns.front() + 1) + ": an arc needs three souls");
+    }
+    double span = g.columns.back() - g.columns.front();
+    for (int c : g.columns) {
+      double lift = arc && span > 0 ? std::sin(M_PI * (c - g.columns.front()) / span) : 0;
+      region.objects[soulObjects[next++]].y +=
+          std::round(lift * (lane == "sky" ? kSkyArc : kRunArc));
+    }
   }
   return true;
 }

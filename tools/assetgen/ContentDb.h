@@ -29,10 +29,17 @@ struct Placed {
   int line = 0;
 };
 
+// Souls of one lane row that belong together: each at most one empty cell from the next.
+struct SoulGroup {
+  std::vector<int> columns;
+  int line = 0;
+};
+
 struct Region {
   int id = 0, type = 0, milestone = 0, line = 0;
   double length = 0;
   std::vector<Placed> objects;
+  std::vector<SoulGroup> soulGroups;
 };
 
 struct MapDef {
@@ -69,6 +76,7 @@ class ContentDb {
   bool checkRegion(const MapDef& map, const Region& r, Diagnostics& diag) const;
   bool checkTutorial(const MapDef& map, const Region& r, Diagnostics& diag) const;
   bool checkSpacing(const MapDef& map, const Region& r, Diagnostics& diag) const;
+  bool checkSoulGroups(const MapDef& map, const Region& r, Diagnostics& diag) const;
 
   std::map<std::string, std::pair<double, double>> pictureSizes_;
   std::deque<Prototype> prototypes_;  // stable addresses for Placed::proto

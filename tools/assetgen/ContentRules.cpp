@@ -87,6 +87,25 @@ bool ContentDb::checkSpacing(const MapDef& map, const Region& r, Diagnostics& di
   return ok;
 }
 
+// The re-spacing of obstacles must not leave a line of souls looking like "o.oo": within a
+// group the souls stand evenly.
+bool ContentDb::checkSoulGroups(const MapDef& map, const Region& r, Diagnostics& diag) const {
+  bool ok = true;
+  for (const SoulGroup& g : r.soulGroups) {
+    for (size_t i = 2; i < g.columns.size(); ++i) {
+      if (g.columns[i] - g.columns[i - 1] == g.columns[1] - g.columns[0])
+        continue;
+      diag.error(map.file, g.line,
+                 "region " + std::to_string(r.id) + ": the souls from column " +
+                     std::to_string(g.columns.front() + 1) +
+                     " stand unevenly; lay them out as an even line or arc");
+      ok = false;
+      break;
+    }
+  }
+  return ok;
+}
+
 bool ContentDb::checkTutorial(const MapDef& map, const Region& r, Diagnostics& diag) const {
   std::vector<const Placed*> list = boxed(r);
   std::vector<int> kinds;
@@ -137,6 +156,8 @@ bool ContentDb::checkRegion(const MapDef& map, const Region& r, Diagnostics& dia
   if (r.type == 2 && !checkTutorial(map, r, diag))
     ok = false;
   if (r.type != 2 && !checkSpacing(map, r, diag))
+    ok = false;
+  if (!checkSoulGroups(map, r, diag))
     ok = false;
   return ok;
 }
