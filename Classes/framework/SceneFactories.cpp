@@ -3,6 +3,7 @@
 #include "scene/LoadingTarget.h"
 
 // Scene headers, one line each.
+#include "scene/menu/MainScene.h"
 #include "scene/run/GameScene.h"
 
 namespace SceneFactories {
@@ -17,7 +18,7 @@ struct Row {
 // One line per target; null while the target's scene is not built yet, for
 // example {LoadingTarget::Shop, [](MainModel* m) -> View* { return ShopScene::create(m); }}.
 const Row kRows[] = {
-    {LoadingTarget::MainMenu, nullptr},
+    {LoadingTarget::MainMenu, [](MainModel* m) -> View* { return MainScene::create(m); }},
 
     {LoadingTarget::Shop, nullptr},
 

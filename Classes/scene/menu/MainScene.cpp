@@ -1,0 +1,240 @@
+#include "scene/menu/MainScene.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/SkeletonNode.h"
+#include "framework/EventCode.h"
+#include "framework/GameEvent.h"
+#include "model/MainModel.h"
+#include "platform/AdmobHelper.h"
+#include "scene/ResourceManifest.h"
+
+namespace {
+
+const char* const kBadgeFrames[] = {"icon_new_01.png", "icon_new_02.png"};
+constexpr float kGapUnderPlay = 40.0f;
+constexpr float kPlayAboveCentre = 100.0f;
+constexpr float kToggleMargin = 10.0f;
+constexpr float kToggleGap = 4.0f;
+constexpr float kBadgeInset = 30.0f;
+
+engine::SpriteFrame* findFrame(const char* name) {
+  engine::SpriteFrame* frame =
+      engine::Director::getInstance()->getSpriteFrameCache().getSpriteFrameByName(name);
+  if (frame == nullptr) {
+    engine::log("MainScene: missing frame \"%s\"", name);
+  }
+  return frame;
+}
+
+// Wait, show `next`, wait, show `first`, for ever. The frames are looked up
+// once, so a missing one is reported once and leaves the picture as it is.
+engine::Action* blink(engine::Sprite* badge) {
+  engine::RefPtr<engine::SpriteFrame> first = badge->getSpriteFrame();
+  engine::RefPtr<engine::SpriteFrame> next = findFrame(kBadgeFrames[1]);
+  auto show = [badge](const engine::RefPtr<engine::SpriteFrame>& frame) {
+    return engine::CallFunc::create([badge, frame] {
+      if (frame) {
+        badge->setSpriteFrame(frame.get());
+      }
+    });
+  };
+  return engine::RepeatForever::create(engine::Sequence::create(
+      {engine::DelayTime::create(MainScene::kBadgeFrameSeconds), show(next),
+       engine::DelayTime::create(MainScene::kBadgeFrameSeconds), show(first)}));
+}
+
+}  // namespace
+
+MainScene* MainScene::create(MainModel* model) {
+  return engine::createWithSetUp<MainScene>(model);
+}
+
+MainScene::~MainScene() {
+  if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
+    director->getAnimationCache().purge();
+    // Drop the references of this scene's nodes first, so the purge can
+    // take the textures they drew.
+    removeAllChildren();
+    sheets_.reset();
+    director->getTextureCache().removeUnusedTextures();
+  }
+}
+
+bool MainScene::setUp(MainModel* model) {
+  if (model == nullptr || !View::setUp()) {
+    return false;
+  }
+  model_ = model;
+  visibleSize_ = engine::Director::getInstance()->getVisibleSize();
+  sheets_ = std::make_unique<SheetKit>(model->getFolderPrefix());
+  // The loading scene brought these in; holding them keeps a purge of
+  // unused textures from dropping them while this scene shows them.
+  sheets_->keep(ResourceManifest::mainSceneSheets());
+  engine::Layer* rootLayer = engine::Layer::create();
+  engine::Layer* backgroundLayer = createBackgroundLayer();
+  engine::Layer* menuLayer = createMenuLayer();
+  // The badges are placed by the buttons, so they come last.
+  engine::Layer* newLayer = createNewLayer();
+  rootLayer->addChild(backgroundLayer, 0);
+  rootLayer->addChild(menuLayer, 0);
+  rootLayer->addChild(newLayer, 0);
+  addChild(rootLayer);
+  setStateMenuSound();
+  return true;
+}
+
+engine::Layer* MainScene::createBackgroundLayer() {
+  engine::Layer* layer = engine::Layer::create();
+  const engine::PointF centre(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f);
+  engine::Sprite* background = nodes_.createSprite("background_menu_scene.png");
+  background->setPosition(centre);
+  layer->addChild(background);
+  const std::string& prefix = model_->getFolderPrefix();
+  engine::SkeletonNode* skeleton = engine::SkeletonNode::createWithFile(
+      prefix + "datas_ani/data_404.json", prefix + "datas_ani/data_404.atlas", 1.0f);
+  if (skeleton != nullptr) {
+    skeleton->setPosition(centre);
+    skeleton->setAnimation(1, "animation", true);
+    layer->addChild(skeleton);
+  }
+  return layer;
+}
+
+engine::Layer* MainScene::createMenuLayer() {
+  auto button = [this](const char* normal, const char* selected, void (MainScene::*callback)()) {
+    return nodes_.createButton(normal, selected,
+                               [this, callback](engine::RefCounted*) { (this->*callback)(); });
+  };
+  playItem_ =
+      button("button_play_normal.png", "button_play_selected.png", &MainScene::playCallback);
+  upgradeMenuItem_ = button("button_upgrade_normal.png", "button_upgrade_selected.png",
+                            &MainScene::upgradeCallback);
+  beastItem_ =
+      button("button_beast_normal.png", "button_beast_selected.png", &MainScene::beastCallback);
+  achievementItem_ = button("button_achivement_normal.png", "button_achivement_selected.png",
+                            &MainScene::achivementCallback);
+  leaderboardItem_ = button("button-leaderboard-normal.png", "button-leaderboard-selected.png",
+                            &MainScene::leaderBoardCallback);
+  musicToggle_ =
+      nodes_.createToggle({"button_toggle_music_normal.png", "button_toggle_music_selected.png"},
+                          [this](engine::RefCounted*) { musicCallback(); });
+  soundToggle_ = nodes_.createToggle(
+      {"button_toggle_soundfx_normal.png", "button_toggle_soundfx_selected.png"},
+      [this](engine::RefCounted*) { soundFXCallback(); });
+  placeButtonColumn();
+  placeToggles();
+
+  engine::Layer* layer = engine::Layer::create();
+  engine::Menu* menu = engine::Menu::create(
+      static_cast<engine::MenuItem*>(playItem_), static_cast<engine::MenuItem*>(upgradeMenuItem_),
+      static_cast<engine::MenuItem*>(beastItem_), static_cast<engine::MenuItem*>(achievementItem_),
+      static_cast<engine::MenuItem*>(leaderboardItem_),
+      static_cast<engine::MenuItem*>(musicToggle_), static_cast<engine::MenuItem*>(soundToggle_));
+  menu->setPosition(0.0f, 0.0f);
+  layer->addChild(menu);
+  return layer;
+}
+
+void MainScene::placeButtonColumn() {
+  playItem_->setPosition(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f + kPlayAboveCentre);
+  engine::MenuItem* above = playItem_;
+  float gap = kGapUnderPlay;
+  for (engine::MenuItem* item : {static_cast<engine::MenuItem*>(upgradeMenuItem_),
+                                 static_cast<engine::MenuItem*>(beastItem_),
+                                 static_cast<engine::MenuItem*>(achievementItem_),
+                                 static_cast<engine::MenuItem*>(leaderboardItem_)}) {
+    item->setPosition(above->getPositionX(),
+                      above->getPositionY() - item->getContentSize().height - gap);
+    above = item;
+    gap = 0.0f;
+  }
+}
+
+void MainScene::placeToggles() {
+  const engine::SizeF music = musicToggle_->getContentSize();
+  musicToggle_->setPosition(music.width * 0.5f + kToggleMargin,
+                            visibleSize_.height - music.height * 0.5f - kToggleMargin);
+  soundToggle_->setPosition(
+      musicToggle_->getPositionX() + soundToggle_->getContentSize().width + kToggleGap,
+      musicToggle_->getPositionY());
+}
+
+engine::Layer* MainScene::createNewLayer() {
+  engine::Layer* layer = engine::Layer::create();
+  beastBadge_ = createBadge(beastItem_, !model_->isBeastsClaimed());
+  achievementBadge_ = createBadge(achievementItem_, !model_->isAchievementsClaimed());
+  layer->addChild(beastBadge_);
+  layer->addChild(achievementBadge_);
+  return layer;
+}
+
+engine::Sprite* MainScene::createBadge(engine::MenuItem* button, bool shown) {
+  engine::Sprite* badge = nodes_.createSprite(kBadgeFrames[0]);
+  const engine::SizeF size = badge->getContentSize();
+  badge->setPosition(
+      button->getPositionX() + button->getContentSize().width * 0.5f - size.width - kBadgeInset,
+      button->getPositionY() + size.height * 0.5f);
+  badge->setVisible(shown);
+  badge->runAction(blink(badge));
+  return badge;
+}
+
+void MainScene::setStateMenuSound() {
+  const User* user = model_->getUser();
+  musicToggle_->setSelectedIndex(user != nullptr && user->getIsMusicOn() ? 1 : 0);
+  soundToggle_->setSelectedIndex(user != nullptr && user->getIsEffectOn() ? 1 : 0);
+}
+
+void MainScene::onEnter() {
+  View::onEnter();
+  AdmobHelper::showAd();
+}
+
+void MainScene::onExit() {
+  unloadResources();
+  AdmobHelper::hideAd();
+  View::onExit();
+}
+
+void MainScene::unloadResources() {
+  sheets_->unload(ResourceManifest::mainSceneSheets());
+}
+
+void MainScene::fireButtonEvents(int code) {
+  fireEvent(GameEvent::create(EventCode::ClickCue));
+  fireEvent(GameEvent::create(code));
+}
+
+void MainScene::playCallback() {
+  fireButtonEvents(EventCode::PlayPressed);
+}
+
+void MainScene::upgradeCallback() {
+  fireButtonEvents(EventCode::UpgradePressed);
+}
+
+void MainScene::beastCallback() {
+  fireButtonEvents(EventCode::BeastsPressed);
+}
+
+void MainScene::achivementCallback() {
+  fireButtonEvents(EventCode::AchievementsPressed);
+}
+
+void MainScene::leaderBoardCallback() {
+  fireButtonEvents(EventCode::LeaderboardPressed);
+}
+
+void MainScene::musicCallback() {
+  fireButtonEvents(EventCode::MusicTogglePressed);
+}
+
+void MainScene::soundFXCallback() {
+  fireButtonEvents(EventCode::EffectsTogglePressed);
+}
