@@ -19,6 +19,7 @@
 #include "scene/SheetKit.h"
 #include "scene/menu/MainScene.h"
 #include "support/EngineTest.h"
+#include "support/TouchInput.h"
 
 namespace {
 
@@ -80,14 +81,6 @@ class MainSceneTest : public EngineTest {
     director()->replaceScene(engine::Scene::create());
     stepFrames(1);
   }
-  void press(engine::Node* button) {
-    const engine::SizeF size = button->getContentSize();
-    const engine::PointF centre =
-        button->convertToWorldSpace(engine::PointF(size.width / 2.0f, size.height / 2.0f));
-    engine::EventDispatcher& input = director()->getEventDispatcher();
-    input.dispatchTouchBegan(0, centre);
-    input.dispatchTouchEnded(0, centre);
-  }
   engine::SpriteFrame* frame(const char* name) {
     return director()->getSpriteFrameCache().getSpriteFrameByName(name);
   }
@@ -140,7 +133,7 @@ TEST_F(MainSceneTest, EachButtonFiresTheClickThenItsEvent) {
   };
   for (const auto& c : cases) {
     enterMenu();
-    press(c.item(*scene_));
+    pressNode(c.item(*scene_));
     EXPECT_EQ(codes_, (Codes{EventCode::ClickCue, c.code})) << c.name;
     EXPECT_EQ(director()->getNextScene() != nullptr, c.leaves) << c.name;
     stepFrames(1);
@@ -149,14 +142,14 @@ TEST_F(MainSceneTest, EachButtonFiresTheClickThenItsEvent) {
 
 TEST_F(MainSceneTest, TogglesAndSavedSwitchesStayInStep) {
   enterMenu();
-  press(scene_->getMusicToggle());
+  pressNode(scene_->getMusicToggle());
   EXPECT_FALSE(model_->getUser()->getIsMusicOn());
   EXPECT_EQ(scene_->getMusicToggle()->getSelectedIndex(), 0);
   EXPECT_EQ(music_->getMusicVolume(), 0.0f);
-  press(scene_->getSoundToggle());
+  pressNode(scene_->getSoundToggle());
   EXPECT_FALSE(model_->getUser()->getIsEffectOn());
   EXPECT_EQ(scene_->getSoundToggle()->getSelectedIndex(), 0);
-  press(scene_->getMusicToggle());
+  pressNode(scene_->getMusicToggle());
   EXPECT_TRUE(model_->getUser()->getIsMusicOn());
   EXPECT_EQ(scene_->getMusicToggle()->getSelectedIndex(), 1);
   EXPECT_EQ(music_->getMusicVolume(), 1.0f);
@@ -212,6 +205,9 @@ TEST_F(MainSceneTest, ButtonsStackByTheirHeightsAndTogglesSitInTheCorner) {
         << i;
     EXPECT_GT(column[i]->getContentSize().height, 0.0f) << "picture missing for button " << i;
   }
+  engine::MenuItem* lowest = column[4];
+  EXPECT_GE(lowest->getPositionY() - lowest->getContentSize().height * 0.5f, 0.0f)
+      << "the column runs off the bottom of the screen";
   const engine::SizeF music = scene_->getMusicToggle()->getContentSize();
   const engine::SizeF sound = scene_->getSoundToggle()->getContentSize();
   EXPECT_FLOAT_EQ(scene_->getMusicToggle()->getPositionX(), music.width * 0.5f + 10.0f);
