@@ -79,23 +79,30 @@ TEST(NavigationOptionsTest, BadScriptsAndOptionsAreRefusedBeforeTheGameStarts) {
 
 TEST(NavigationOptionsTest, TheSameOptionsAndScriptGiveTheSameTraceAndPicture) {
   TempDir folder;
-  const std::string script =
-      writeFile(folder, "play.txt", "310 tap 683 400\n315 swipe up\n320 drag 100 100 600 120 6\n");
-  std::string traces[2];
-  std::string pictures[2];
-  for (int i = 0; i < 2; ++i) {
-    TempDir save;
-    const std::string picture = folder.path() + "/shot" + std::to_string(i) + ".png";
-    const Outcome run =
-        runProgram(headless(save) + "--seed 7 --frames 340 --trace-events --input '" + script +
-                   "' --screenshot '" + picture + "'");
-    ASSERT_EQ(run.status, 0) << run.output;
-    traces[i] = run.output;
-    pictures[i] = readFile(picture);
+  // Through the splash into the loading scene; and into a run, where the
+  // start button is pressed and the beast swiped.
+  const struct {
+    const char* options;
+    const char* script;
+  } cases[] = {{"--frames 340", "310 tap 683 400\n315 swipe up\n320 drag 100 100 600 120 6\n"},
+               {"--scene run --frames 400", "160 tap 713 540\n240 swipe up\n300 swipe down\n"}};
+  for (const auto& c : cases) {
+    const std::string script = writeFile(folder, "play.txt", c.script);
+    std::string traces[2];
+    std::string pictures[2];
+    for (int i = 0; i < 2; ++i) {
+      TempDir save;
+      const std::string picture = folder.path() + "/shot" + std::to_string(i) + ".png";
+      const Outcome run = runProgram(headless(save) + "--seed 7 --trace-events " + c.options +
+                                     " --input '" + script + "' --screenshot '" + picture + "'");
+      ASSERT_EQ(run.status, 0) << run.output;
+      traces[i] = run.output;
+      pictures[i] = readFile(picture);
+    }
+    EXPECT_EQ(traces[0], traces[1]) << c.options;
+    EXPECT_FALSE(pictures[0].empty());
+    EXPECT_EQ(pictures[0], pictures[1]) << c.options;
   }
-  EXPECT_EQ(traces[0], traces[1]);
-  EXPECT_FALSE(pictures[0].empty());
-  EXPECT_EQ(pictures[0], pictures[1]);
 }
 
 TEST(NavigationOptionsTest, ARecordedSessionIsAScriptThatPlaysBack) {
