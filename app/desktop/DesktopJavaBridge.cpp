@@ -234,7 +234,7 @@ void DesktopJavaBridge::signedIn() {
 
 void DesktopJavaBridge::postScore(int score) {
   const auto same = [score](const LeaderboardEntry& entry) { return entry.distance == score; };
-  if (!signedIn_ || score < 0 || std::any_of(leaderboard_.begin(), leaderboard_.end(), same)) {
+  if (!signedIn_ || score <= 0 || std::any_of(leaderboard_.begin(), leaderboard_.end(), same)) {
     return;
   }
   leaderboard_.push_back(LeaderboardEntry{score, today()});

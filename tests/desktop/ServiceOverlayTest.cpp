@@ -256,6 +256,8 @@ TEST_F(ServiceOverlayTest, LeaderboardRowsKeepTheirDatesAndTheLatestRunIsMarked)
   model_->getUser()->setHighScore(700);
   signIn();
   GameServiceHelper::postHighScore(900);
+  // A player who never ran has nothing to show.
+  GameServiceHelper::postHighScore(0);
   const std::vector<LeaderboardEntry> entries = bridge->getLeaderboardEntries();
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].date, "2026-12-01");
