@@ -9,9 +9,10 @@ namespace {
 
 // The main menu stacks its buttons down from the play button at half the screen height plus
 // 100, each centre one button height below the last and 40 points more under play. The screen
-// is always 768 points high; the column must stay clear of its bottom, where the banner goes.
+// is always 768 points high; the column must stay clear of the advertising banner along its
+// bottom (64 points high on the desktop), with a little room to spare.
 TEST(MenuColumnTest, MainMenuButtonsStackAboveTheBottomWithAMargin) {
-  constexpr double kScreenHeight = 768, kMargin = 60;
+  constexpr double kScreenHeight = 768, kMargin = 70;
   const char* column[] = {"button_play_normal.png", "button_upgrade_normal.png",
                           "button_beast_normal.png", "button_achivement_normal.png",
                           "button-leaderboard-normal.png"};

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "LayoutWalker.h"
+#include "ResourceFiles.h"
+#include "SceneSheets.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/RefPtr.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/MenuItemImage.h"
+#include "engine/nodes/MenuItemToggle.h"
+#include "engine/nodes/Sprite.h"
+#include "framework/Controller.h"
+#include "framework/EventCode.h"
+#include "framework/GameEvent.h"
+#include "framework/MainHandler.h"
+#include "framework/SceneFactories.h"
+#include "model/MainModel.h"
+#include "platform/RecordingJavaBridge.h"
+#include "scene/LoadingScene.h"
+#include "support/EngineTest.h"
+
+namespace content {
+namespace {
+
+const char* const kTargetNames[] = {
+    "", "main menu", "shop", "beast scene", "achievement scene", "run scene", "game over scene"};
+
+// Every scene of the scene table, reached the way the game starts at it (through its loading
+// scene, from a fresh save), on a 4:3 and a 16:9 screen of the fixed 768 point height. A scene
+// joins the check by its line in the scene table.
+class LayoutTest : public EngineTest,
+                   public ::testing::WithParamInterface<std::tuple<engine::SizeF, int>> {
+ protected:
+  engine::SizeF screenSize() const override { return std::get<0>(GetParam()); }
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    director()->getFileUtils().setResourceRoot(KOVA_RESOURCES_DIR);
+    director()->getFileUtils().setFolderPrefix("hd/");
+    director()->getTextureCache().setDeterministicDelivery(true);
+    JavaBridge::setInstance(std::make_unique<RecordingJavaBridge>());
+    srand48(5);
+    model_ = MainModel::getInstance();
+    ASSERT_NE(model_, nullptr);
+    model_->setFolderPrefix("hd/");
+    model_->loadDatas();
+    controller_ = Controller::create();
+    controller_->setModel(model_);
+    handler_ = MainHandler::create();
+    controller_->addHandler(handler_.get());
+    frames_ = framesOf("hd/", allSheetNames());
+  }
+  void TearDown() override {
+    handler_ = nullptr;
+    controller_ = nullptr;
+    EngineTest::TearDown();
+    MainModel::destroyInstance();
+    JavaBridge::setInstance(nullptr);
+  }
+
+  // The frame a sprite shows, by the name the sheets give it.
+  std::string frameName(const engine::Sprite* sprite) const {
+    engine::SpriteFrameCache& cache = director()->getSpriteFrameCache();
+    for (const auto& [name, sheet] : frames_) {
+      if (cache.isSpriteFramesWithFileLoaded("hd/" + sheet + ".plist") &&
+          cache.getSpriteFrameByName(name) == sprite->getSpriteFrame())
+        return name;
+    }
+    return "an unnamed picture";
+  }
+
+  std::string pictureOf(const engine::Node* node) const {
+    if (auto* toggle = dynamic_cast<const engine::MenuItemToggle*>(node))
+      node = toggle->getSelectedItem();
+    if (auto* item = dynamic_cast<const engine::MenuItemImage*>(node))
+      node = item->getNormalImage();
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node))
+      return frameName(sprite);
+    if (auto* label = dynamic_cast<const engine::Label*>(node))
+      return "text \"" + label->getString() + "\"";
+    return "a node without a picture";
+  }
+
+  std::vector<std::string> check(const std::string& scene) const {
+    LayoutWalker walker(
+        engine::RectF(director()->getVisibleOrigin().x, director()->getVisibleOrigin().y,
+                      director()->getVisibleSize().width, director()->getVisibleSize().height),
+        [this](const engine::Node* n) { return pictureOf(n); });
+    return walker.check(scene, director()->getRunningScene());
+  }
+
+  MainModel* model_ = nullptr;
+  engine::RefPtr<Controller> controller_;
+  engine::RefPtr<MainHandler> handler_;
+  std::map<std::string, std::string> frames_;
+};
+
+TEST_P(LayoutTest, ButtonsAndTextsFitTheScreenWithoutOverlapping) {
+  const int target = std::get<1>(GetParam());
+  if (SceneFactories::forTarget(target) == nullptr)
+    GTEST_SKIP() << "no scene is built for loading target " << target << " yet";
+  const std::string name = kTargetNames[target];
+  handler_->setStartTarget(target);
+  controller_->processEvent(GameEvent::create(EventCode::ControllerStart));
+  ASSERT_NE(dynamic_cast<LoadingScene*>(director()->getRunningScene()), nullptr);
+  std::vector<std::string> problems = check("loading scene for the " + name);
+  for (int frame = 0; frame < 600 && dynamic_cast<LoadingScene*>(director()->getRunningScene());
+       ++frame)
+    stepFrames(1);
+  ASSERT_EQ(dynamic_cast<LoadingScene*>(director()->getRunningScene()), nullptr)
+      << "the " << name << " never came";
+  // A second for what slides or pops in as the scene opens.
+  stepFrames(100);
+  for (const std::string& p : check(name))
+    problems.push_back(p);
+  std::string report;
+  for (const std::string& p : problems)
+    report += "\n  " + p;
+  EXPECT_TRUE(problems.empty()) << screenSize().width << " x " << screenSize().height << ":"
+                                << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LayoutTest,
+                         ::testing::Combine(::testing::Values(engine::SizeF(1024, 768),
+                                                              engine::SizeF(1366, 768)),
+                                            ::testing::Range(1, 7)),
+                         [](const ::testing::TestParamInfo<std::tuple<engine::SizeF, int>>& info) {
+                           std::string name = kTargetNames[std::get<1>(info.param)];
+                           for (char& c : name)
+                             c = c == ' ' ? '_' : c;
+                           return std::to_string(static_cast<int>(std::get<0>(info.param).width)) +
+                                  "_" + name;
+                         });
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/RectF.h"
+
+namespace engine {
+class Node;
+}
+
+namespace content {
+
+// Walks a scene graph as a player sees it and lists what is laid out wrong: a button or a
+// text that is shown but lies partly off the visible area, and two shown buttons of one menu
+// that overlap. A node parked wholly off screen (to slide in later) is not shown. Each line
+// names the scene, the node's picture (or text) and its box in design units.
+class LayoutWalker {
+ public:
+  // The picture a node shows, for the report: a frame name, or the label's text.
+  using Namer = std::function<std::string(const engine::Node*)>;
+
+  LayoutWalker(const engine::RectF& visible, Namer namer)
+      : visible_(visible), namer_(std::move(namer)) {}
+
+  std::vector<std::string> check(const std::string& scene, const engine::Node* root) const;
+
+ private:
+  struct Shown {
+    const engine::Node* node;
+    const engine::Node* menu;  // the menu a button belongs to; null for a text
+    engine::RectF box;
+  };
+  void collect(const engine::Node* node, const engine::Node* menu, std::vector<Shown>& out) const;
+  std::string describe(const Shown& s) const;
+
+  engine::RectF visible_;
+  Namer namer_;
+};
+
+}  // namespace content
