@@ -3,7 +3,9 @@
 #include "scene/LoadingTarget.h"
 
 // Scene headers, one line each.
+#include "scene/menu/GameOverScene.h"
 #include "scene/menu/MainScene.h"
+#include "scene/menu/ShopScene.h"
 #include "scene/run/GameScene.h"
 
 namespace SceneFactories {
@@ -20,7 +22,7 @@ struct Row {
 const Row kRows[] = {
     {LoadingTarget::MainMenu, [](MainModel* m) -> View* { return MainScene::create(m); }},
 
-    {LoadingTarget::Shop, nullptr},
+    {LoadingTarget::Shop, [](MainModel* m) -> View* { return ShopScene::create(m); }},
 
     {LoadingTarget::Beasts, nullptr},
 
@@ -28,7 +30,7 @@ const Row kRows[] = {
 
     {LoadingTarget::Run, [](MainModel* m) -> View* { return GameScene::create(m); }},
 
-    {LoadingTarget::GameOver, nullptr},
+    {LoadingTarget::GameOver, [](MainModel* m) -> View* { return GameOverScene::create(m); }},
 };
 
 }  // namespace

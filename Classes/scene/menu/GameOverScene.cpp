@@ -1,0 +1,351 @@
+#include "scene/menu/GameOverScene.h"
+
+#include <cstdio>
+
+#include "action/AppHelper.h"
+#include "action/FxCountDown.h"
+#include "data/Beast.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "engine/actions/Spawn.h"
+#include "engine/assets/FontCache.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/SkeletonNode.h"
+#include "framework/EventCode.h"
+#include "framework/GameEvent.h"
+#include "model/MainModel.h"
+#include "platform/AdmobHelper.h"
+#include "scene/ResourceManifest.h"
+
+namespace {
+
+constexpr float kInfoFontSize = 32.0f;
+constexpr float kBonusFontSize = 28.0f;
+const engine::SizeF kBonusLineSize(490.0f, 100.0f);
+// Dark enough to read on the light panel.
+const engine::ColorRGBA kInk(93, 64, 55);
+
+engine::Label* createText(const std::string& text, float size, engine::TextHAlignment align) {
+  engine::Label* label = engine::Label::createWithTTF(text, engine::FontCache::kDefaultFont, size,
+                                                      engine::SizeF(), align);
+  if (label != nullptr) {
+    label->setTextColor(kInk);
+  }
+  return label;
+}
+
+std::string metresText(int metres) {
+  return AppHelper::ConvertNumberToString(metres) + " m";
+}
+
+// Counts `label` up over the show's count time; the text keeps its right
+// edge while it grows.
+void countUp(engine::Label* label, int from, int to, const std::string& suffix) {
+  label->stopAllActions();
+  label->runAction(FxCountDown::create(GameOverTimeline::kCountSeconds, from, to,
+                                       GameOverTimeline::kCountSteps, suffix));
+}
+
+// Right-aligns a label of the info panel at `right` from the panel's width.
+void placeRight(engine::Label* label, float panelWidth, float right, float y) {
+  label->setPosition(panelWidth - label->getContentSize().width * 0.5f - right, y);
+}
+
+}  // namespace
+
+GameOverScene* GameOverScene::create(MainModel* model) {
+  return engine::createWithSetUp<GameOverScene>(model);
+}
+
+GameOverScene::~GameOverScene() {
+  if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
+    director->getAnimationCache().purge();
+  }
+}
+
+bool GameOverScene::setUp(MainModel* model) {
+  if (model == nullptr || model->getUser() == nullptr || !View::setUp()) {
+    return false;
+  }
+  model_ = model;
+  visibleSize_ = engine::Director::getInstance()->getVisibleSize();
+  sheets_ = std::make_unique<SheetKit>(model->getFolderPrefix());
+  sheets_->keep(ResourceManifest::gameOverSceneSheets());
+  std::vector<int> bonuses;
+  for (const auto& beast : *model->getBeastList()) {
+    if (beast->getState() == BeastState::Selected) {
+      bonuses.push_back(beast->getSoulBonus());
+    }
+  }
+  timeline_ = std::make_unique<GameOverTimeline>(model->getSoulSum(), model->getDistanceAchieved(),
+                                                 model->getUser()->getHighScore(), bonuses);
+  rootLayer_ = engine::Layer::create();
+  engine::Layer* background = createLayerBackground();
+  engine::Layer* menu = createLayerMenu();
+  engine::Layer* info = createLayerInfo();
+  engine::Layer* bonus = createLayerBonus();
+  if (!rootLayer_ || !background || !menu || !info || !bonus) {
+    return false;
+  }
+  rootLayer_->addChild(background);
+  rootLayer_->addChild(menu);
+  rootLayer_->addChild(info);
+  rootLayer_->addChild(bonus);
+  addChild(rootLayer_.get());
+  shownSouls_ = timeline_->getRunSouls();
+  menu_->setOpacity(0);
+  menu_->setVisible(false);
+  menu_->setEnabled(false);
+  if (AdmobHelper::isAdShowing) {
+    AdmobHelper::hideAd();
+  }
+  return true;
+}
+
+engine::Layer* GameOverScene::createLayerBackground() {
+  engine::Layer* layer = engine::Layer::create();
+  engine::Sprite* picture = factory_.createSprite("background_game_over_scene.jpg");
+  const std::string& prefix = model_->getFolderPrefix();
+  engine::SkeletonNode* wave = engine::SkeletonNode::createWithFile(
+      prefix + "datas_ani/data_205.json", prefix + "datas_ani/data_205.atlas", 1.0f);
+  if (layer == nullptr || picture == nullptr || wave == nullptr) {
+    return nullptr;
+  }
+  picture->setPosition(visibleSize_.width / 2.0f, visibleSize_.height / 2.0f);
+  layer->addChild(picture);
+  wave->setPosition(picture->getContentSize().width * 0.5f + 70.0f, 10.0f);
+  wave->setAnimation(1, "animation-01", true);
+  wave->setTimeScale(0.65f);
+  picture->addChild(wave);
+  return layer;
+}
+
+engine::Layer* GameOverScene::createLayerMenu() {
+  engine::Layer* layer = engine::Layer::create();
+  engine::MenuItemImage* tryAgain =
+      factory_.createButton("button_try_again_normal.png", "button_try_again_selected.png",
+                            [this](engine::RefCounted* sender) { tryAgainCallback(sender); });
+  engine::MenuItemImage* mainMenu =
+      factory_.createButton("button_menu_normal.png", "button_menu_selected.png",
+                            [this](engine::RefCounted* sender) { mainMenuCallback(sender); });
+  engine::MenuItemImage* upgrade =
+      factory_.createButton("button_upgrade_normal.png", "button_upgrade_selected.png",
+                            [this](engine::RefCounted* sender) { upgradeCallback(sender); });
+  if (layer == nullptr || tryAgain == nullptr || mainMenu == nullptr || upgrade == nullptr) {
+    return nullptr;
+  }
+  menu_ = engine::Menu::create(tryAgain, mainMenu, upgrade);
+  if (!menu_) {
+    return nullptr;
+  }
+  menu_->setPosition(0.0f, 0.0f);
+  tryAgain->setPosition(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f - 130.0f);
+  mainMenu->setPosition(tryAgain->getPositionX(),
+                        tryAgain->getPositionY() - tryAgain->getContentSize().height - 30.0f);
+  upgrade->setPosition(tryAgain->getPositionX(),
+                       mainMenu->getPositionY() - mainMenu->getContentSize().height);
+  tryAgain->runAction(engine::RepeatForever::create(engine::Sequence::create(
+      {engine::ScaleTo::create(0.3f, 1.1f, 1.0f), engine::ScaleTo::create(0.3f, 1.0f, 1.1f)})));
+  layer->addChild(menu_.get());
+  return layer;
+}
+
+engine::Layer* GameOverScene::createLayerInfo() {
+  engine::Layer* layer = engine::Layer::create();
+  engine::Sprite* panel = factory_.createSprite("background_game_over.png");
+  engine::Label* longest = createText("LONGEST RUN:", kInfoFontSize, engine::TextHAlignment::Left);
+  engine::Label* titles =
+      createText("DISTANCE:\nSOUL:", kInfoFontSize, engine::TextHAlignment::Left);
+  highScoreLabel_ = createText(metresText(model_->getUser()->getHighScore()), kInfoFontSize,
+                               engine::TextHAlignment::Right);
+  distanceLabel_ = createText("", kInfoFontSize, engine::TextHAlignment::Right);
+  soulLabel_ = createText("", kInfoFontSize, engine::TextHAlignment::Right);
+  bestMark_ = factory_.createSprite("best_score.png");
+  if (layer == nullptr || panel == nullptr || longest == nullptr || titles == nullptr ||
+      !highScoreLabel_ || !distanceLabel_ || !soulLabel_ || !bestMark_) {
+    return nullptr;
+  }
+  const engine::SizeF size = panel->getContentSize();
+  panel->setPosition(visibleSize_.width * 0.5f, visibleSize_.height - size.height * 0.5f - 30.0f);
+  layer->addChild(panel);
+  longest->setAnchorPoint(engine::PointF(0.0f, 0.5f));
+  longest->setPosition(160.0f, size.height - 120.0f);
+  titles->setAnchorPoint(engine::PointF(0.0f, 0.5f));
+  titles->setPosition(160.0f, size.height * 0.5f + 10.0f);
+  placeRight(highScoreLabel_.get(), size.width, 160.0f, longest->getPositionY());
+  placeRight(distanceLabel_.get(), size.width, 160.0f, highScoreLabel_->getPositionY() - 50.0f);
+  placeRight(soulLabel_.get(), size.width, 200.0f, distanceLabel_->getPositionY() - 45.0f);
+  const engine::SizeF mark = bestMark_->getContentSize();
+  bestMark_->setPosition(size.width - mark.width - 50.0f, size.height - mark.height);
+  bestMark_->setVisible(false);
+  panel->addChild(longest);
+  panel->addChild(highScoreLabel_.get());
+  panel->addChild(titles);
+  panel->addChild(distanceLabel_.get());
+  panel->addChild(soulLabel_.get());
+  panel->addChild(bestMark_.get());
+  return layer;
+}
+
+engine::Layer* GameOverScene::createLayerBonus() {
+  bonusLayer_ = engine::Layer::create();
+  if (!bonusLayer_) {
+    return nullptr;
+  }
+  const std::vector<GameOverTimeline::BonusLine>& lines = timeline_->getBonusLines();
+  size_t index = 0;
+  for (const auto& beast : *model_->getBeastList()) {
+    if (beast->getState() != BeastState::Selected || index >= lines.size()) {
+      continue;
+    }
+    engine::Node* line = createItemBonus(beast.get(), lines[index++]);
+    if (line == nullptr) {
+      return nullptr;
+    }
+    line->setUserObject(beast.get());
+    line->setVisible(false);
+    // The line scales about its centre; this puts its lower-left corner
+    // where the panel's bonus row begins.
+    line->setPosition(visibleSize_.width * 0.5f,
+                      visibleSize_.height * 0.5f - 10.0f + kBonusLineSize.height * 0.5f);
+    bonusLayer_->addChild(line);
+  }
+  return bonusLayer_.get();
+}
+
+engine::Node* GameOverScene::createItemBonus(Beast* beast,
+                                             const GameOverTimeline::BonusLine& plan) {
+  engine::Node* line = engine::Node::create();
+  engine::Sprite* icon = factory_.createSprite(beast->getIconNormal());
+  char text[32];
+  std::snprintf(text, sizeof text, "Bonus %d%%", plan.soulBonus);
+  engine::Label* bonus = createText(text, kBonusFontSize, engine::TextHAlignment::Center);
+  std::snprintf(text, sizeof text, "+ %d", plan.add);
+  engine::Label* add = createText(text, kBonusFontSize, engine::TextHAlignment::Center);
+  if (line == nullptr || icon == nullptr || bonus == nullptr || add == nullptr) {
+    return nullptr;
+  }
+  line->setContentSize(kBonusLineSize);
+  line->setAnchorPoint(engine::PointF(0.5f, 0.5f));
+  icon->setScale(0.8f);
+  icon->setPosition(icon->getContentSize().width * 0.5f, 50.0f);
+  bonus->setAnchorPoint(engine::PointF(0.0f, 0.5f));
+  bonus->setPosition(icon->getPositionX() + icon->getContentSize().width * 0.5f + 10.0f, 50.0f);
+  add->setPosition(kBonusLineSize.width - add->getContentSize().width * 0.5f - 30.0f, 50.0f);
+  line->addChild(icon);
+  line->addChild(bonus);
+  line->addChild(add);
+  return line;
+}
+
+void GameOverScene::showLayerBonus() {
+  const GameOverTimeline& plan = *timeline_;
+  if (plan.getMetres() == 0) {
+    // A count from 0 to 0 has nothing to count; show its end at once.
+    distanceLabel_->setString("0 m");
+  } else {
+    countUp(distanceLabel_.get(), 0, plan.getMetres(), "m");
+  }
+  fireEvent(GameEvent::create(EventCode::CountingCue));
+  if (shownSouls_ < 1) {
+    soulLabel_->setString("0");
+  } else {
+    countUp(soulLabel_.get(), 0, shownSouls_, "");
+  }
+  if (plan.isNewBest()) {
+    showNewBest();
+  }
+  const std::vector<engine::RefPtr<engine::Node>>& lines = bonusLayer_->getChildren();
+  for (size_t i = 0; i < lines.size() && i < plan.getBonusLines().size(); ++i) {
+    showBonusLine(lines[i].get(), plan.getBonusLines()[i]);
+  }
+  menu_->runAction(
+      engine::Sequence::create({engine::DelayTime::create(static_cast<float>(plan.getMenuAt())),
+                                engine::CallFunc::create([this] {
+                                  menu_->setVisible(true);
+                                  menu_->setEnabled(true);
+                                }),
+                                engine::FadeIn::create(GameOverTimeline::kMenuFadeSeconds)}));
+}
+
+void GameOverScene::showNewBest() {
+  const int metres = timeline_->getMetres();
+  highScoreLabel_->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(GameOverTimeline::kHighScoreDelay),
+       engine::ScaleTo::create(0.2f, 1.2f), engine::CallFunc::create([this, metres] {
+         highScoreLabel_->setString(metresText(metres));
+         highScoreLabel_->setPositionX(distanceLabel_->getPositionX());
+       }),
+       engine::ScaleTo::create(0.2f, 1.0f)}));
+  bestMark_->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(GameOverTimeline::kBestMarkDelay), engine::Show::create(),
+       engine::ScaleTo::create(0.2f, 2.0f), engine::DelayTime::create(0.1f),
+       engine::ScaleTo::create(0.2f, 1.0f), engine::CallFunc::create([this] {
+         fireEvent(GameEvent::create(EventCode::BonusClaimCue));
+       })}));
+}
+
+void GameOverScene::showBonusLine(engine::Node* line, const GameOverTimeline::BonusLine& plan) {
+  const engine::PointF away(visibleSize_.width + kBonusLineSize.width * 0.5f, line->getPositionY());
+  line->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(static_cast<float>(plan.showAt)), engine::CallFunc::create([line] {
+         line->setScale(2.0f);
+         line->setVisible(true);
+       }),
+       engine::ScaleTo::create(0.2f, 1.0f),
+       engine::CallFunc::create([this, plan] { addBonus(plan); }), engine::DelayTime::create(1.0f),
+       engine::Spawn::create(
+           {engine::MoveTo::create(0.2f, away), engine::FadeOut::create(0.1f)})}));
+}
+
+void GameOverScene::addBonus(const GameOverTimeline::BonusLine& plan) {
+  fireEvent(GameEvent::create(EventCode::BonusCue));
+  if (plan.add < 1) {
+    return;
+  }
+  const int from = shownSouls_;
+  shownSouls_ = plan.shownSoulsAfter;
+  countUp(soulLabel_.get(), from, shownSouls_, "");
+  fireEvent(GameEvent::create(EventCode::CountingCue));
+}
+
+void GameOverScene::tryAgainCallback(engine::RefCounted*) {
+  press(EventCode::TryAgainPressed);
+}
+
+void GameOverScene::mainMenuCallback(engine::RefCounted*) {
+  press(EventCode::GameOverMenuPressed);
+}
+
+void GameOverScene::upgradeCallback(engine::RefCounted*) {
+  press(EventCode::GameOverUpgradePressed);
+}
+
+void GameOverScene::press(int32_t intent) {
+  fireEvent(GameEvent::create(EventCode::ClickCue));
+  fireEvent(GameEvent::create(intent));
+}
+
+void GameOverScene::onEnter() {
+  View::onEnter();
+  if (!showStarted_) {
+    showStarted_ = true;
+    showLayerBonus();
+  }
+}
+
+void GameOverScene::onExit() {
+  View::onExit();
+  unloadResources();
+}
+
+void GameOverScene::unloadResources() {
+  sheets_->unload(ResourceManifest::gameOverSceneSheets());
+}
