@@ -25,8 +25,6 @@ class SoundHandler : public GameHandler {
 
   // The id of a loop (a SoundLoop), -1 while none is held.
   int getLoopId(int loop) const { return effectIds_[loop]; }
-  // The track music plays, or would play if it were on; empty before any.
-  const std::string& getWantedTrack() const { return wantedTrack_; }
 
  private:
   // The effect steps (music false) or the music steps of the event, with
@@ -40,6 +38,7 @@ class SoundHandler : public GameHandler {
 
   // By SoundLoop.
   std::array<int, SoundLoop::Count> effectIds_;
+  // The track music plays, or would play if it were on; empty before any.
   std::string wantedTrack_;
   // Empty while no track plays.
   std::string playingTrack_;
