@@ -278,15 +278,17 @@ std::vector<SkeletonDef> makeEffectRigs() {
 }
 
 namespace {
-// The main menu title, bobbing gently in its glow.
+// The main menu title, bobbing gently in its glow. The menu centres it on the screen and
+// stacks its buttons from 100 points above the centre down, so the title sits high enough for
+// its lower word to clear the play button.
 SkeletonDef titleRig() {
   Rig rig("datas_ani/data_404", {"data_404"});
-  rig.bone("logo", "root", 0, 170);
+  rig.bone("logo", "root", 0, 264);
   rig.part("glow", 760, 360, [](Canvas& c) {
     c.ellipse(380, 180, 370, 170);
     c.fillRadial(Color::hex(0xffffff, 0.55), Color::hex(0xffffff, 0), 380, 180, 370);
   });
-  rig.part("title", 700, 300, [](Canvas& c) { drawTitle(c, 350, 150, 120); });
+  rig.part("title", 700, 300, [](Canvas& c) { drawTitle(c, 350, 150, 96); });
   rig.slot("glow", "logo", "glow", 0, 0, 0, true).slot("title", "logo", "title");
   rig.move("animation", "logo", {{0, 0, 0}, {0.8, 0, 12}, {1.6, 0, 0}});
   rig.scale("animation", "logo", {{0, 1, 1}, {0.8, 1.03, 1.03}, {1.6, 1, 1}});
