@@ -53,6 +53,14 @@ void countUp(engine::Label* label, int from, int to, const std::string& suffix) 
                                        GameOverTimeline::kCountSteps, suffix));
 }
 
+// Shows `text` at once, keeping the label's right edge where it was, as a
+// count does.
+void showAtOnce(engine::Label* label, const std::string& text) {
+  const float oldWidth = label->getContentSize().width;
+  label->setString(text);
+  label->setPositionX(label->getPositionX() + (oldWidth - label->getContentSize().width) * 0.5f);
+}
+
 // Right-aligns a label of the info panel at `right` from the panel's width.
 void placeRight(engine::Label* label, float panelWidth, float right, float y) {
   label->setPosition(panelWidth - label->getContentSize().width * 0.5f - right, y);
@@ -249,13 +257,13 @@ void GameOverScene::showLayerBonus() {
   const GameOverTimeline& plan = *timeline_;
   if (plan.getMetres() == 0) {
     // A count from 0 to 0 has nothing to count; show its end at once.
-    distanceLabel_->setString("0 m");
+    showAtOnce(distanceLabel_.get(), metresText(0));
   } else {
     countUp(distanceLabel_.get(), 0, plan.getMetres(), "m");
   }
   fireEvent(GameEvent::create(EventCode::CountingCue));
   if (shownSouls_ < 1) {
-    soulLabel_->setString("0");
+    showAtOnce(soulLabel_.get(), "0");
   } else {
     countUp(soulLabel_.get(), 0, shownSouls_, "");
   }

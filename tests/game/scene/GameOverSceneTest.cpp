@@ -145,6 +145,14 @@ TEST_F(GameOverSceneTest, ARunWithoutSoulsOrMetresShowsZerosAtOnce) {
   endRun(0, 0.5f, {2});
   EXPECT_EQ(scene_->getDistanceLabel()->getString(), "0 m");
   EXPECT_EQ(scene_->getSoulLabel()->getString(), "0");
+  // Right-aligned in their column like every counted value.
+  const float panelWidth = scene_->getSoulLabel()->getParent()->getContentSize().width;
+  for (const auto& [label, margin] :
+       {std::pair{scene_->getDistanceLabel(), 160.0f}, std::pair{scene_->getSoulLabel(), 200.0f}}) {
+    EXPECT_FLOAT_EQ(label->getPositionX() + label->getContentSize().width * 0.5f,
+                    panelWidth - margin)
+        << label->getString();
+  }
   // A tie with the recorded 0 m is a new best; beasts 2, 6 and 11 give
   // three lines, none of which adds a soul.
   stepSeconds(scene_->getTimeline().getMenuAt());
