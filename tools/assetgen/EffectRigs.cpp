@@ -351,37 +351,62 @@ SkeletonDef beastSymbolRig() {
   return rig.build();
 }
 
-// The game over scene's sea, the beast adrift on it.
+// A band of sea `w` wide whose crest rolls `crest` units below its top, painted in `col`
+// with foam along the crest.
+void seaBand(Canvas& c, double w, double h, double crest, const Color& col, double phase) {
+  cairo_t* cr = c.cr();
+  auto top = [&](double x) { return crest + 10 * std::sin(x / 95 + phase); };
+  cairo_new_path(cr);
+  cairo_move_to(cr, -10, h + 10);
+  for (double x = -10; x <= w + 10; x += 10)
+    cairo_line_to(cr, x, top(x));
+  cairo_line_to(cr, w + 10, h + 10);
+  cairo_close_path(cr);
+  c.fillToon(col, 4, 0.3);
+  for (double x = 40; x < w; x += 190) {
+    c.ellipse(x, top(x) + 4, 26, 7);
+    c.fillFlat(ink::white().withAlpha(0.75));
+  }
+}
+
+// The game over scene's sea, the beast adrift on a log beside the buttons. The scene puts the
+// sea 70 points right of the screen's middle, so it reaches well past both edges of the
+// widest screen.
 SkeletonDef gameOverSeaRig() {
+  constexpr double kWidth = 1760;
   Rig rig("datas_ani/data_205", {"data_205"});
-  rig.bone("sea", "root", 0, 60).bone("boat", "sea", 0, 40);
-  rig.part("waves", 900, 140, [](Canvas& c) {
-    c.smoothPolygon({{0, 140},
-                     {0, 40},
-                     {150, 10},
-                     {300, 40},
-                     {450, 10},
-                     {600, 40},
-                     {750, 10},
-                     {900, 40},
-                     {900, 140}});
-    c.fillToon(Color::hex(0x42a5f5), 5, 0.35);
-  });
-  rig.part("beast", 140, 120, [](Canvas& c) {
-    c.smoothPolygon({{10, 90}, {130, 90}, {110, 116}, {30, 116}});
+  rig.bone("sea", "root", 0, 0).bone("boat", "sea", 250, 150);
+  rig.part("waves_back", kWidth, 170,
+           [](Canvas& c) { seaBand(c, kWidth, 170, 30, Color::hex(0x00796b), 0); });
+  rig.part("waves_front", kWidth, 110,
+           [](Canvas& c) { seaBand(c, kWidth, 110, 24, Color::hex(0x26a69a), 1.7); });
+  rig.part("beast", 180, 150, [](Canvas& c) {
+    c.roundRect(14, 112, 152, 30, 15);
     c.fillToon(Color::hex(0x8d6e63), 4, 0.3);
-    c.circle(70, 56, 34);
+    c.circle(30, 127, 9);
+    c.fillFlat(Color::hex(0xd7ccc8));
+    c.ellipse(90, 92, 50, 30);
+    c.fillToon(Color::hex(0xffa726), 4, 0.35);
+    for (int side = -1; side <= 1; side += 2) {
+      c.polygon({{90 + side * 18.0, 30}, {90 + side * 38.0, 4}, {90 + side * 40.0, 40}});
+      c.fillToon(Color::hex(0xfb8c00), 3, 0.3);
+    }
+    c.circle(90, 56, 34);
     c.fillToon(Color::hex(0xffb74d), 4, 0.4);
-    c.circle(58, 50, 5);
+    c.circle(78, 52, 5);
     c.fillFlat(ink::outline());
-    c.circle(82, 50, 5);
+    c.circle(102, 52, 5);
     c.fillFlat(ink::outline());
-    c.ellipse(60, 66, 4, 8);
+    c.ellipse(80, 68, 4, 8);
     c.fillFlat(Color::hex(0x4fc3f7));
+    c.line(82, 76, 98, 76, ink::outline(), 3);
   });
-  rig.slot("beast", "boat", "beast").slot("waves", "sea", "waves");
-  rig.move("animation-01", "sea", {{0, 0, 0}, {1, 20, 10}, {2, 0, 0}});
-  rig.rotate("animation-01", "boat", swing(2, 0, 8, 4));
+  rig.slot("waves_back", "sea", "waves_back", 0, 95)
+      .slot("beast", "boat", "beast")
+      .slot("waves_front", "sea", "waves_front", 0, 45);
+  rig.move("animation-01", "sea", {{0, 0, 0}, {1, 20, 8}, {2, 0, 0}});
+  rig.move("animation-01", "boat", {{0, 0, 0}, {1, 0, 8}, {2, 0, 0}});
+  rig.rotate("animation-01", "boat", swing(2, 0, 6, 4));
   return rig.build();
 }
 

@@ -95,14 +95,15 @@ void addPopups(PictureBook& book) {
   // Tall enough that the item name (210 points up) clears the prices under the item row
   // (130 points below the top), wide enough for the row of five items 125 points apart.
   book.add("background_item_shop_popup.png", 700, 460, [](Canvas& c) {
-    widgets::panel(c, 0, 20, 700, 440, Color::hex(0xfb8c00), "POWER UPS");
+    // The run scene writes the item's name in white and the prices in light grey.
+    widgets::panel(c, 0, 20, 700, 440, Color::hex(0xfb8c00), "POWER UPS", widgets::Well::Dark);
   });
   book.add("background_upgrades_popup.png", 520, 300,
            [](Canvas& c) { widgets::panel(c, 0, 20, 520, 280, Color::hex(0x8e24aa), "UPGRADE"); });
   book.add("background_option.png", 600, 420, [](Canvas& c) {
     widgets::panel(c, 0, 20, 600, 400, Color::hex(0x1e88e5), "PAUSED");
-    c.text("MUSIC", 150, 300, 30, ink::white(), Color::hex(0x0d47a1), 4);
-    c.text("SOUND", 150, 360, 30, ink::white(), Color::hex(0x0d47a1), 4);
+    c.text("MUSIC", 150, 300, 30, Color::hex(0x5d4037), ink::cream(), 0);
+    c.text("SOUND", 150, 360, 30, Color::hex(0x5d4037), ink::cream(), 0);
   });
   // The game over scene writes its titles from 160 points in and its values up to 160 points
   // from the right, the two-line title centred 10 points above the middle: at this size each

@@ -83,15 +83,16 @@ void roundButton(Canvas& c, const Color& base, Symbol symbol, Press press, bool 
 }
 
 void panel(Canvas& c, double x, double y, double w, double h, const Color& base,
-           const std::string& title) {
+           const std::string& title, Well well) {
   c.roundRect(x + 4, y + 8, w - 8, h - 8, 28);
   c.fillFlat(ink::shadow());
   c.roundRect(x + 2, y + 2, w - 8, h - 10, 28);
   c.fillToon(base, 5, 0.25);
-  // The scenes write on their popups in white and light grey: the well behind the words is
-  // dark enough for both to read.
   c.roundRect(x + 18, y + 18, w - 40, h - 42, 18);
-  c.fillVertical(base.darker(0.62), base.darker(0.72), y + 18, y + h - 24);
+  if (well == Well::Dark)
+    c.fillVertical(base.darker(0.62), base.darker(0.72), y + 18, y + h - 24);
+  else
+    c.fillVertical(ink::cream(), ink::cream().darker(0.08), y + 18, y + h - 24);
   if (title.empty())
     return;
   double tw = std::min(w * 0.7, c.textWidth(title, 40) + 70);

@@ -19,8 +19,10 @@ void pillButton(Canvas& c, const Color& base, const std::string& label, Press pr
 void symbolPillButton(Canvas& c, const Color& base, const std::string& label, Symbol symbol,
                       Press press, double inset);
 void roundButton(Canvas& c, const Color& base, Symbol symbol, Press press, bool crossed = false);
+// The inside of a popup: light under dark words, dark under white and grey ones.
+enum class Well { Light, Dark };
 void panel(Canvas& c, double x, double y, double w, double h, const Color& base,
-           const std::string& title = "");
+           const std::string& title = "", Well well = Well::Light);
 void screenBackdrop(Canvas& c, const Color& top, const Color& bottom, unsigned seed);
 Color pressed(const Color& base, Press press);
 }  // namespace widgets
