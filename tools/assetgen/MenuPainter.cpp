@@ -95,11 +95,12 @@ void addPopups(PictureBook& book) {
   // Tall enough that the item name (210 points up) clears the prices under the item row
   // (130 points below the top), wide enough for the row of five items 125 points apart.
   book.add("background_item_shop_popup.png", 700, 460, [](Canvas& c) {
-    // The run scene writes the item's name in white and the prices in light grey.
+    // The scenes write on their popups in white and light grey.
     widgets::panel(c, 0, 20, 700, 440, Color::hex(0xfb8c00), "POWER UPS", widgets::Well::Dark);
   });
-  book.add("background_upgrades_popup.png", 520, 300,
-           [](Canvas& c) { widgets::panel(c, 0, 20, 520, 280, Color::hex(0x8e24aa), "UPGRADE"); });
+  book.add("background_upgrades_popup.png", 520, 300, [](Canvas& c) {
+    widgets::panel(c, 0, 20, 520, 280, Color::hex(0x8e24aa), "UPGRADE", widgets::Well::Dark);
+  });
   book.add("background_option.png", 600, 420, [](Canvas& c) {
     widgets::panel(c, 0, 20, 600, 400, Color::hex(0x1e88e5), "PAUSED");
     c.text("MUSIC", 150, 300, 30, Color::hex(0x5d4037), ink::cream(), 0);
@@ -109,7 +110,7 @@ void addPopups(PictureBook& book) {
   // from the right, the two-line title centred 10 points above the middle: at this size each
   // value sits level with its title and none runs into another.
   book.add("background_game_over.png", 700, 400, [](Canvas& c) {
-    widgets::panel(c, 0, 20, 700, 380, Color::hex(0x3949ab), "GAME OVER");
+    widgets::panel(c, 0, 20, 700, 380, Color::hex(0x3949ab), "GAME OVER", widgets::Well::Dark);
   });
   book.add("light_effect_01.png", 160, 160,
            [](Canvas& c) { c.glow(80, 80, 80, Color::hex(0xfff59d, 0.95)); });
