@@ -29,16 +29,9 @@ namespace {
 constexpr float kInfoFontSize = 32.0f;
 constexpr float kBonusFontSize = 28.0f;
 const engine::SizeF kBonusLineSize(490.0f, 100.0f);
-// Dark enough to read on the light panel.
-const engine::ColorRGBA kInk(93, 64, 55);
-
 engine::Label* createText(const std::string& text, float size, engine::TextHAlignment align) {
-  engine::Label* label = engine::Label::createWithTTF(text, engine::FontCache::kDefaultFont, size,
-                                                      engine::SizeF(), align);
-  if (label != nullptr) {
-    label->setTextColor(kInk);
-  }
-  return label;
+  return engine::Label::createWithTTF(text, engine::FontCache::kDefaultFont, size, engine::SizeF(),
+                                      align);
 }
 
 std::string metresText(int metres) {

@@ -38,7 +38,7 @@ float rowSlot(int type) {
   }
 }
 
-// Dark enough to read on the light backdrop and popup.
+// The description stands on the bright backdrop, where white would not read.
 const engine::ColorRGBA kInk(93, 64, 55);
 
 engine::Label* createText(float size, engine::TextHAlignment align, float lineWidth = 0.0f) {
@@ -201,7 +201,6 @@ engine::Layer* ShopScene::createUpgradeLayer() {
     return nullptr;
   }
   const engine::SizeF size = popup->getContentSize();
-  itemInfoLabel_->setTextColor(kInk);
   itemInfoLabel_->setMaxLineWidth(starLayer_->getContentSize().width);
   itemInfoLabel_->setAnchorPoint(engine::PointF(0.0f, 0.5f));
   itemInfoLabel_->setPosition(size.width * 0.5f - 40.0f, size.height - 65.0f);
