@@ -11,7 +11,9 @@
 namespace {
 
 const float kHeight = 56.0f;
-const float kTopMargin = 12.0f;
+// Below the bars the scenes keep along the top edge (the soul counter),
+// which a notice must not hide.
+const float kTopMargin = 96.0f;
 const float kTextSize = 26.0f;
 
 }  // namespace
