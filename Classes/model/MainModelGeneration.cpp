@@ -81,16 +81,17 @@ void MainModel::changeMap() {
   const int prev = mapSchedule_.getPrevMapType();
   const int current = mapSchedule_.getCurrentMapType();
   const int next = mapSchedule_.getNextMapType();
-  engine::log("prevMapType: %d", prev);
-  engine::log("currentMapType: %d", current);
-  engine::log("nextMapType: %d", next);
+  engine::logDebug("prevMapType: %d", prev);
+  engine::logDebug("currentMapType: %d", current);
+  engine::logDebug("nextMapType: %d", next);
   if (current != prev) {
     setCurrentMap(findMap(current));
     if (!currentMap_) {
-      engine::log("no map of type %d in the content; no region comes until the next map", current);
+      engine::logWarning("no map of type %d in the content; no region comes until the next map",
+                         current);
     }
     fire(EventCode::MapChanged);
-    engine::log("map changed!");
+    engine::logDebug("map changed!");
   }
   if (next != prev && next != current) {
     fire(EventCode::MapTypeComing, engine::IntBox::create(next));
@@ -118,8 +119,8 @@ MapRegion* MainModel::generateRegion() {
   const float u = drawUniform();
   if (regions == nullptr || regions->empty()) {
     if (!missingRegionLogged_) {
-      engine::log("no region of type %d in map type %d; the world waits for one", wanted,
-                  mapSchedule_.getCurrentMapType());
+      engine::logWarning("no region of type %d in map type %d; the world waits for one", wanted,
+                         mapSchedule_.getCurrentMapType());
       missingRegionLogged_ = true;
     }
     mapSchedule_.regionMissing();

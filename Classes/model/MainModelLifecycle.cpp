@@ -203,7 +203,7 @@ void MainModel::revival() {
 }
 
 void MainModel::giveup() {
-  engine::log("MainModel::giveup");
+  engine::logDebug("MainModel::giveup");
   User* user = getUser();
   if (user == nullptr) {
     return;

@@ -224,7 +224,7 @@ void MainModel::appendRegions() {
   if (region == nullptr) {
     return;
   }
-  engine::log("region: %d - %d", region->getType(), region->getId());
+  engine::logDebug("region: %d - %d", region->getType(), region->getId());
   engine::RefPtr<engine::RefList<GameObject>> clones = placeRegion(region);
   if (mapSchedule_.takePendingGate()) {
     if (!isPlaying_) {

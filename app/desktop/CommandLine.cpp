@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/base/Log.h"
 #include "scene/LoadingTarget.h"
 
 namespace {
@@ -144,6 +145,14 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, LaunchOptions
       if (!value(text) || !parseSimulationValue(option, text, options, error)) {
         return false;
       }
+    } else if (option == "--log-level") {
+      if (!value(text)) {
+        return false;
+      }
+      if (!engine::logLevelFromName(text, options.logLevel)) {
+        error = "--log-level wants error, warning, info or debug, not \"" + text + "\"";
+        return false;
+      }
     } else if (option == "--services") {
       if (!value(text)) {
         return false;
@@ -193,6 +202,8 @@ std::string CommandLine::usage() {
          "  --input FILE      play the input script FILE (see the README)\n"
          "  --record FILE     write the player's input to FILE as an input script\n"
          "  --mute            play without sound\n"
+         "  --log-level L     print log lines up to L: error, warning, info (default)\n"
+         "                    or debug (a run's progress)\n"
          "  --print-save      print the saved progress as JSON and quit\n"
          "  --simulate N      play N runs headless with the pilot on a fresh save (or the\n"
          "                    one --save-dir names), print each and a summary\n"

@@ -118,6 +118,7 @@ int GameLauncher::printSave() const {
 }
 
 int GameLauncher::run() {
+  engine::setLogLevel(options_.logLevel);
   if (options_.printSave) {
     return printSave();
   }
@@ -210,14 +211,6 @@ int GameLauncher::playSimulatedRuns() {
                                    engine::ResolutionPolicy::FixedHeight);
   director->setDisplay(display);
   director->setAnimationInterval(RunSimulator::kTick);
-  // The progress lines of a run would bury the results.
-  const engine::LogSink previous = engine::setLogSink([](const std::string& line) {
-    if (line.rfind("region: ", 0) != 0 && line.rfind("prevMapType", 0) != 0 &&
-        line.rfind("currentMapType", 0) != 0 && line.rfind("nextMapType", 0) != 0 &&
-        line != "map changed!" && line != "MainModel::giveup") {
-      std::fprintf(stderr, "%s\n", line.c_str());
-    }
-  });
   srand48(static_cast<long>(options_.seed));
   MainModel* model = MainModel::getInstance();
   int status = kExitBadSetup;
@@ -251,7 +244,5 @@ int GameLauncher::playSimulatedRuns() {
     }
     model->getDataModel()->setSaveObserver(nullptr);
   }
-  engine::AutoreleasePool::getInstance().drain();
-  engine::setLogSink(previous);
   return status;
 }

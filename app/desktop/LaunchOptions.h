@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop/ServiceMode.h"
+#include "engine/base/Log.h"
 
 // What the command line asked for.
 struct LaunchOptions {
@@ -23,6 +24,8 @@ struct LaunchOptions {
   bool traceAudio = false;
   // No audio device is opened: the game plays silent.
   bool mute = false;
+  // The most detailed log lines printed; a run's progress lines are debug.
+  engine::LogLevel logLevel = engine::LogLevel::Info;
   // Empty: no screenshot; otherwise the PNG file the last frame goes to.
   std::string screenshotPath;
   // Print the saved player document and quit instead of playing.

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 
@@ -21,12 +24,37 @@ bool validChannel(int channel) {
   return channel >= 0 && channel < SdlMixer::kChannels;
 }
 
+// alsa-lib writes its complaints (no card, no default device) straight to
+// stderr, in the words below; they go to the log at debug level instead, so
+// that a machine without a sound card shows only the one "running silent"
+// line.
+__attribute__((format(printf, 5, 6))) void logAlsaError(const char* file, int line,
+                                                        const char* function, int error,
+                                                        const char* format, ...) {
+  char message[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(message, sizeof(message), format, args);
+  va_end(args);
+  logDebug("ALSA lib %s:%d:(%s) %s%s%s", file, line, function, message, error != 0 ? ": " : "",
+           error != 0 ? snd_strerror(error) : "");
+}
+
+void routeAlsaErrors() {
+  static bool routed = false;
+  if (!routed) {
+    snd_lib_error_set_handler(&logAlsaError);
+    routed = true;
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<SdlMixer> SdlMixer::open() {
+  routeAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (!gReportedNoDevice) {
-      log("audio: no audio device (%s); running silent", SDL_GetError());
+      logWarning("audio: no audio device (%s); running silent", SDL_GetError());
       gReportedNoDevice = true;
     }
     return nullptr;
@@ -37,7 +65,7 @@ std::shared_ptr<SdlMixer> SdlMixer::open() {
   }
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
     if (!gReportedNoDevice) {
-      log("audio: no audio device (%s); running silent", Mix_GetError());
+      logWarning("audio: no audio device (%s); running silent", Mix_GetError());
       gReportedNoDevice = true;
     }
     Mix_Quit();

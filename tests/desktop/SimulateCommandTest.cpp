@@ -63,6 +63,21 @@ TEST(SimulateCommandTest, TheSameSeedAndSaveGiveTheSameRuns) {
   EXPECT_NE(a.output, c.output);
 }
 
+TEST(SimulateCommandTest, TheRunsProgressLinesAreDebugLines) {
+  const struct {
+    const char* level;
+    bool progress;
+  } cases[] = {{"", false}, {"--log-level info", false}, {"--log-level debug", true}};
+  for (const auto& c : cases) {
+    TempDir save;
+    const Outcome run = runProgram(simulate(save, std::string("--simulate 1 ") + c.level));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("1 runs: mean "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("\nregion: ") != std::string::npos, c.progress) << c.level;
+    EXPECT_EQ(run.output.find("\nmap changed!") != std::string::npos, c.progress) << c.level;
+  }
+}
+
 TEST(SimulateCommandTest, BadSimulationOptionsAreRefused) {
   const struct {
     const char* arguments;
@@ -74,6 +89,7 @@ TEST(SimulateCommandTest, BadSimulationOptionsAreRefused) {
       {"--simulate 5 --reaction 20000", "--reaction wants milliseconds"},
       {"--services sometimes", "--services wants available, unavailable or failing"},
       {"--simulate", "--simulate needs a value"},
+      {"--simulate 1 --log-level loud", "--log-level wants error, warning, info or debug"},
   };
   for (const auto& c : cases) {
     const Outcome run = runProgram(c.arguments);
