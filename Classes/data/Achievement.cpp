@@ -1,8 +1,7 @@
 #include "data/Achievement.h"
 
-#include <cstdio>
-
 #include "action/AppHelper.h"
+#include "data/TextFormat.h"
 
 namespace {
 
@@ -76,22 +75,8 @@ bool isBeastReward(int type) {
   return type >= AchievementType::WingsRun && type <= AchievementType::TinyRun;
 }
 
-std::string formatText(const char* text, const std::string& number) {
-  char buffer[100];
-  std::snprintf(buffer, sizeof(buffer), text, number.c_str());
-  return buffer;
-}
-
-std::string formatText(const char* text, int number) {
-  char buffer[100];
-  std::snprintf(buffer, sizeof(buffer), text, number);
-  return buffer;
-}
-
 std::string twoDigits(int type) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof(buffer), "%02d", type);
-  return buffer;
+  return formatText("%02d", type);
 }
 
 }  // namespace
@@ -239,8 +224,9 @@ void Achievement::applyLevel(int type, int level) {
   const int reward = rewardValue_ ? rewardValue_->getValue() : 0;
   reward_ = isBeastReward(type)
                 ? formatText(entry.reward, level + 1)
-                : formatText(entry.reward, AppHelper::ConvertNumberToString(reward));
-  description_ = formatText(entry.description, AppHelper::ConvertNumberToString(totalValue_));
+                : formatText(entry.reward, AppHelper::ConvertNumberToString(reward).c_str());
+  description_ =
+      formatText(entry.description, AppHelper::ConvertNumberToString(totalValue_).c_str());
 }
 
 void Achievement::changeLevelAchievement_01(int level) {

@@ -1,6 +1,6 @@
 #include "data/Beast.h"
 
-#include <cstdio>
+#include "data/TextFormat.h"
 
 namespace {
 
@@ -28,16 +28,8 @@ const char* const kIconWords[] = {"swings", "power", "tiny"};
 // The skeleton files of beast 1 are data_136; the others follow in id order.
 const int kFirstSkeleton = 136;
 
-std::string formatted(const char* format, int value) {
-  char buffer[100];
-  std::snprintf(buffer, sizeof(buffer), format, value);
-  return buffer;
-}
-
 std::string icon(int form, const char* kind, int level) {
-  char buffer[100];
-  std::snprintf(buffer, sizeof(buffer), "beast_icon_%s_%s_%02d.png", kIconWords[form], kind, level);
-  return buffer;
+  return formatText("beast_icon_%s_%s_%02d.png", kIconWords[form], kind, level);
 }
 
 }  // namespace
@@ -162,7 +154,7 @@ bool Beast::setUp(int id) {
   magnetBonus_ = entry.magnetBonus;
   invisibleBonus_ = entry.invisibleBonus;
   protectBonus_ = entry.protectBonus;
-  achievementRequied_ = formatted(kLabels[form], level);
+  achievementRequied_ = formatText(kLabels[form], level);
   const std::string skeleton = "datas_ani/data_" + std::to_string(kFirstSkeleton + id - 1);
   beastJson_ = skeleton + ".json";
   beastAtlas_ = skeleton + ".atlas";

@@ -82,8 +82,11 @@ void DataModel::loadGameObjects() {
   }
   for (const Json::Value& entry : engine::JsonField::getArray(root, "game-objects")) {
     const std::string id = engine::JsonField::getString(entry, "id");
-    GameObject* object = createGameObject(engine::JsonField::getInt(entry, "type"), id);
+    const int type = engine::JsonField::getInt(entry, "type");
+    GameObject* object = createGameObject(type, id);
     if (object == nullptr) {
+      engine::logWarning("content: game object \"%s\" has no known type (%d); skipped", id.c_str(),
+                         type);
       continue;
     }
     const Json::Value& boxes = engine::JsonField::getArray(entry, "bounding-boxes");
@@ -133,10 +136,14 @@ void DataModel::readRegion(const Json::Value& entry) {
   if (placed == nullptr || region == nullptr) {
     return;
   }
+  const int regionId = engine::JsonField::getInt(entry, "id");
   for (const Json::Value& spot : engine::JsonField::getArray(entry, "game-objects")) {
-    const GameObject* prototype = findGameObject(engine::JsonField::getString(spot, "id"));
+    const std::string id = engine::JsonField::getString(spot, "id");
+    const GameObject* prototype = findGameObject(id);
     GameObject* copy = prototype != nullptr ? prototype->clone() : nullptr;
     if (copy == nullptr) {
+      engine::logWarning("content: region %d places \"%s\", which is no game object; skipped",
+                         regionId, id.c_str());
       continue;
     }
     // Obstacles and scenery are authored one unit above where they stand.
@@ -146,7 +153,7 @@ void DataModel::readRegion(const Json::Value& entry) {
     copy->setY(static_cast<float>(engine::JsonField::getInt(spot, "y")) - (lowered ? 1.0f : 0.0f));
     placed->pushBack(copy);
   }
-  region->setId(engine::JsonField::getInt(entry, "id"));
+  region->setId(regionId);
   region->setMilestone(engine::JsonField::getInt(entry, "milestone"));
   region->setType(engine::JsonField::getInt(entry, "type"));
   region->setMapObjectList(getSortedMapObjectList(placed));
@@ -157,6 +164,8 @@ void DataModel::readRegion(const Json::Value& entry) {
       return;
     }
   }
+  engine::logWarning("content: region %d belongs to \"%s\", which is no map; skipped", regionId,
+                     mapId.c_str());
 }
 
 GameObject* DataModel::findGameObject(const std::string& id) const {

@@ -1,6 +1,6 @@
 #include "data/ItemShop.h"
 
-#include <cstdio>
+#include "data/TextFormat.h"
 
 namespace {
 
@@ -52,12 +52,6 @@ const float kEndingSeconds = 3.0f;
 
 bool isLevel(int level) {
   return level >= 1 && level <= ItemShop::kMaxLevel;
-}
-
-std::string format(const char* text, int value) {
-  char buffer[100];
-  std::snprintf(buffer, sizeof(buffer), text, value);
-  return buffer;
 }
 
 }  // namespace
@@ -255,23 +249,23 @@ void ItemShop::applyLevelRow(const int (*table)[2], int level) {
 
 void ItemShop::changeLevelProtect(int level) {
   applyLevelRow(kProtectLevels, level);
-  info_ = format("Protect duration by %d seconds", timeAffected_);
+  info_ = formatText("Protect duration by %d seconds", timeAffected_);
 }
 
 void ItemShop::changeLevelDouble(int level) {
   applyLevelRow(kDoubleLevels, level);
-  info_ = format("Double duration by %d seconds", timeAffected_);
+  info_ = formatText("Double duration by %d seconds", timeAffected_);
 }
 
 void ItemShop::changeLevelInvisible(int level) {
   applyLevelRow(kInvisibleLevels, level);
   // The invisible run is told in metres covered at its speed.
-  info_ = format("Pass through obstacles in %d meters", timeAffected_ * 20 - 60);
+  info_ = formatText("Pass through obstacles in %d meters", timeAffected_ * 20 - 60);
 }
 
 void ItemShop::changeLevelMagnet(int level) {
   applyLevelRow(kMagnetLevels, level);
-  info_ = format("Magneto duration by %d seconds", timeAffected_);
+  info_ = formatText("Magneto duration by %d seconds", timeAffected_);
 }
 
 void ItemShop::changeLevelTsunami(int level) {
@@ -279,5 +273,5 @@ void ItemShop::changeLevelTsunami(int level) {
     upgradeCost_ = kTsunamiCosts[level - 1];
   }
   info_ = level == 1 ? std::string("Stop the Tsunami one time")
-                     : format("Stop the Tsunami %d times", level);
+                     : formatText("Stop the Tsunami %d times", level);
 }

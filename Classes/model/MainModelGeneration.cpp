@@ -1,5 +1,4 @@
-#include <cstdlib>
-
+#include "action/rangeRand.h"
 #include "engine/base/Log.h"
 #include "engine/base/ValueBox.h"
 #include "framework/EventCode.h"
@@ -21,9 +20,10 @@ const MapOdds kWithBridge[] = {{MapType::Bridge, 0.4f, 0.5f}, {MapType::Jungle, 
 const MapOdds kWithCave[] = {
     {MapType::Cave, 0.3f, 0.4f}, {MapType::Bridge, 0.6f, 0.7f}, {MapType::Jungle, 1.0f, 1.0f}};
 
-// A uniform draw in [0, 1).
+// A uniform draw in [0, 1): never 1, or the last region of a list could
+// come up although the draw leaves it out.
 float drawUniform() {
-  return static_cast<float>(lrand48()) * 4.656613e-10f;
+  return rangeRand(0.0f, 1.0f);
 }
 
 }  // namespace

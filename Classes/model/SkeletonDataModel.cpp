@@ -3,6 +3,7 @@
 #include "engine/spine/Atlas.h"
 #include "engine/spine/SkeletonJson.h"
 #include "world/GameObject.h"
+#include "world/Impediment.h"
 
 namespace {
 
@@ -38,23 +39,13 @@ const SkeletonFiles kFixedFiles[SkeletonDataModel::kFixedCount] = {
     {"datas_ani/data_406.json", "datas_ani/data_406.atlas"},
 };
 
-// In handle order: obstacles 01, 03, 11, 13, 14, 15, 21, 23, 24, 26.
-const char* const kImpedimentIds[SkeletonDataModel::kImpedimentCount] = {
-    "e5a6b7e5-06b2-4d61-b939-725a5bca3716", "a35ff3a8-e460-43a2-ad61-17210ed31150",
-    "81410090-0209-4c39-abb4-07f95a90c864", "96aab205-35fd-4672-9cd8-9d1fa3edef0c",
-    "3f9b1e42-f912-412f-951b-21916c01b217", "1403a0d1-8ec9-44c8-911d-6bd0b159c7d9",
-    "b3978539-d0d1-4c28-8ba7-95b35ddb0aa7", "691cd6a6-473c-4155-845a-3355c22b6938",
-    "f1f91df9-3454-408d-a515-33f5a3e310a5", "6d35cac8-8af5-4726-9488-65bf4ed749fe",
-};
+static_assert(SkeletonDataModel::kImpedimentCount == Impediment::kAnimatedCount,
+              "one obstacle handle per animated obstacle kind");
 
 // The obstacle handle of that id; kImpedimentCount when there is none.
 size_t impedimentIndex(const std::string& id) {
-  for (size_t i = 0; i < SkeletonDataModel::kImpedimentCount; ++i) {
-    if (id == kImpedimentIds[i]) {
-      return i;
-    }
-  }
-  return SkeletonDataModel::kImpedimentCount;
+  const int index = Impediment::animatedIndex(id);
+  return index < 0 ? SkeletonDataModel::kImpedimentCount : static_cast<size_t>(index);
 }
 
 }  // namespace

@@ -53,8 +53,18 @@ Impediment* Impediment::create(const std::string& id) {
 }
 
 bool Impediment::isAnimatedId(const std::string& id) {
-  const ImpedimentKind* kind = findKind(id);
-  return kind != nullptr && kind->animated;
+  return animatedIndex(id) >= 0;
+}
+
+int Impediment::animatedIndex(const std::string& id) {
+  int index = 0;
+  for (const ImpedimentKind& kind : kKinds) {
+    if (id == kind.id) {
+      return kind.animated ? index : -1;
+    }
+    index += kind.animated ? 1 : 0;
+  }
+  return -1;
 }
 
 bool Impediment::isBreakableType(int type) {

@@ -9,8 +9,13 @@
 class Impediment : public GameObject {
  public:
   static Impediment* create(const std::string& id);
+  // How many kinds are drawn as skeletons.
+  static constexpr int kAnimatedCount = 10;
   // Whether the content id names an obstacle drawn as a skeleton.
   static bool isAnimatedId(const std::string& id);
+  // The place of the id among the animated kinds, in the order of their
+  // types (1, 3, 11, 13, 14, 15, 21, 23, 24, 26); -1 for any other id.
+  static int animatedIndex(const std::string& id);
   // Whether the power form smashes obstacles of this kind.
   static bool isBreakableType(int type);
 

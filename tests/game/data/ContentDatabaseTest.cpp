@@ -162,6 +162,26 @@ TEST_F(ContentDatabaseTest, RegionsJoinTheirMapWhereverTheMapIsListed) {
   EXPECT_TRUE(model_->getMapGameList()->at(0)->getMapRegionList()->empty()) << "99 is dropped";
 }
 
+TEST_F(ContentDatabaseTest, EverySkippedEntryIsLoggedAndTheRestLoads) {
+  writeWithRegion(R"({"map-id": "no-such-map", "id": 99, "game-objects": []},
+      {"map-id": "8f5d7eae-93cd-44fc-9d85-9b8a3deaccd5", "id": 7, "type": 1,
+       "game-objects": [{"x": 0, "y": 0, "id": "nothing-1"}, {"x": 9, "y": 0, "id": "soul-1"}]})");
+  LogCapture log;
+  load();
+  const char* const expected[] = {
+      "content: game object \"ghost-1\" has no known type (9); skipped",
+      "content: region 99 belongs to \"no-such-map\", which is no map; skipped",
+      "content: region 7 places \"nothing-1\", which is no game object; skipped",
+  };
+  for (const char* line : expected) {
+    EXPECT_TRUE(log.contains(line)) << line;
+  }
+  EXPECT_EQ(log.lines().size(), 3u);
+  EXPECT_EQ(model_->getGameObjectList()->size(), 6u);
+  ASSERT_EQ(region(0, 0)->getMapObjectList()->size(), 1u) << "the soul is placed";
+  EXPECT_EQ(region(0, 0)->getMapObjectList()->at(0)->getId(), "soul-1");
+}
+
 TEST_F(ContentDatabaseTest, AMissingOrBrokenFileLeavesTheListsEmpty) {
   for (const char* text : {"", "{\"game-objects\": [", "[1, 2, 3]", "\"db\""}) {
     if (*text != '\0') {
