@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "ContentDb.h"
 #include "ResourceFiles.h"
 #include "SceneSheets.h"
 #include "data/DataModel.h"
@@ -23,24 +24,6 @@ constexpr int kPlain = 0, kEntrance = 1, kTutorial = 2, kOpening = 3;
 // A player reacts in 0.3 s; at the top speed of about 934 units a second that is this much run.
 constexpr float kReactionRun = 0.3f * 934.0f;
 
-// The beast's boxes in each form (bit 1 wings, 2 power, 4 tiny), only their heights: the
-// world moves past the beast, so every obstacle meets it at some x.
-struct FormSpan {
-  int bit;
-  float y0, y1;
-  float reach;  // how far the form's boxes stand in front of the beast's resting x
-};
-const FormSpan kFormSpans[] = {{1, 608, 668, 145}, {2, 120, 288, 238}, {4, 120, 180, 100}};
-
-float frontReach(int forms) {
-  float reach = 0;
-  for (const FormSpan& f : kFormSpans) {
-    if (forms & f.bit)
-      reach = std::max(reach, f.reach);
-  }
-  return reach;
-}
-
 bool hasBoxes(const GameObject* o) {
   return o->getRectSize() > 0;
 }
@@ -54,19 +37,20 @@ bool isBreakable(const GameObject* o) {
   return impediment && Impediment::isBreakableType(impediment->getType());
 }
 
+// Which forms (bit 1 wings, 2 power, 4 tiny) pass the object where the game
+// placed it, by the generator's own rule.
 int survivingForms(const GameObject* o) {
-  int forms = 0;
-  for (const FormSpan& f : kFormSpans) {
-    bool hit = false;
-    for (int i = 0; i < o->getRectSize(); ++i) {
-      const engine::RectF& r = o->getRects()[i];
-      float y0 = o->getY() + r.origin.y, y1 = y0 + r.size.height;
-      hit = hit || (f.y1 >= y0 && y1 >= f.y0);
-    }
-    if (!hit || (f.bit == 2 && isBreakable(o)))
-      forms |= f.bit;
+  assetgen::Prototype prototype;
+  prototype.breakable = isBreakable(o);
+  for (int i = 0; i < o->getRectSize(); ++i) {
+    const engine::RectF& r = o->getRects()[i];
+    prototype.boxes.push_back({r.origin.x, r.origin.y, r.size.width, r.size.height});
   }
-  return forms;
+  return assetgen::survivingForms(prototype, o->getY());
+}
+
+float frontReach(int forms) {
+  return static_cast<float>(assetgen::frontReach(forms));
 }
 
 float boxLeft(const GameObject* o) {
