@@ -24,10 +24,7 @@ class DesktopJavaBridgeTest : public EngineTest {
     model_->setEventObserver([this](const GameEvent& e) { codes_.push_back(e.getEventCode()); });
   }
   void TearDown() override {
-    JavaBridge::setInstance(nullptr);
     model_->setEventObserver(nullptr);
-    MainModel::destroyInstance();
-    AdmobHelper::isAdShowing = true;
     EngineTest::TearDown();
   }
   DesktopJavaBridge* install(ServiceMode mode) {

@@ -1,6 +1,6 @@
 #include "support/EngineTest.h"
 
-#include "engine/base/AutoreleasePool.h"
+#include "support/SingletonReset.h"
 
 void EngineTest::SetUp() {
   engine::Director* d = director();
@@ -13,8 +13,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
-  engine::Director::destroyInstance();
-  engine::AutoreleasePool::getInstance().drain();
+  SingletonReset::resetAll();
 }
 
 void EngineTest::stepFrames(int frames) {

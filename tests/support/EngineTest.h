@@ -7,7 +7,8 @@
 
 // A headless director on a screen of the given size, with the design
 // resolution of the game, a fixed 0.01 s tick and a temporary save folder.
-// Everything is torn down after each test.
+// Every singleton is reset after each test (SingletonReset), before the
+// save folder goes.
 class EngineTest : public ::testing::Test {
  protected:
   static constexpr float kTick = 0.01f;

@@ -39,9 +39,6 @@ void RunModelTest::SetUp() {
 
 void RunModelTest::TearDown() {
   model_->setEventObserver(nullptr);
-  MainModel::destroyInstance();
-  JavaBridge::setInstance(nullptr);
-  AdmobHelper::isAdShowing = true;
   EngineTest::TearDown();
 }
 

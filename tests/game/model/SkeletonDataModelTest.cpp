@@ -58,7 +58,6 @@ class SkeletonDataModelTest : public EngineTest {
   }
   void TearDown() override {
     templates_.reset();
-    MainModel::destroyInstance();
     EngineTest::TearDown();
   }
   SkeletonDataModel* cache() const { return model_->getSkeletonDataModel(); }
@@ -144,10 +143,6 @@ TEST_F(SkeletonDataModelTest, HandlesOutliveTheFrameTheyWereLoadedIn) {
 // handle loads, nothing is skipped, and every atlas page has its picture.
 class ShippedSkeletonsTest : public EngineTest {
  protected:
-  void TearDown() override {
-    MainModel::destroyInstance();
-    EngineTest::TearDown();
-  }
 };
 
 TEST_F(ShippedSkeletonsTest, EveryHandleLoadsWithoutComplaint) {

@@ -17,11 +17,6 @@ class BridgeTest : public ::testing::Test {
     JavaBridge::setInstance(std::move(bridge));
     AdmobHelper::isAdShowing = true;
   }
-  void TearDown() override {
-    JavaBridge::setInstance(nullptr);
-    AdmobHelper::isAdShowing = true;
-  }
-
   RecordingJavaBridge* bridge_ = nullptr;
 };
 
