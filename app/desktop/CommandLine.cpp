@@ -115,6 +115,10 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, LaunchOptions
       options.mute = true;
     } else if (option == "--print-save") {
       options.printSave = true;
+    } else if (option == "--autoplay") {
+      options.autoplay = true;
+    } else if (option == "--stats") {
+      options.stats = true;
     } else if (option == "--window") {
       if (!value(text)) {
         return false;
@@ -209,6 +213,10 @@ std::string CommandLine::usage() {
          "                    one --save-dir names), print each and a summary\n"
          "  --seed S          seed of every random draw (default: the clock; 1 for --simulate)\n"
          "  --reaction MS     the pilot's reaction time in milliseconds (default 250)\n"
+         "  --autoplay        the pilot plays: it starts runs, swipes, gives up and\n"
+         "                    plays again, through the buttons and swipes a player uses\n"
+         "  --stats           at quit, print frames, frame time (mean, p99, max ms),\n"
+         "                    texture bytes and live nodes (now and at their peak)\n"
          "  --services MODE   ads and game service: available, unavailable or failing\n"
          "  --help            this text\n";
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "desktop/Autoplayer.h"
 #include "desktop/DesktopJavaBridge.h"
+#include "desktop/FrameStats.h"
 #include "desktop/RunSimulator.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/JsonField.h"
@@ -175,7 +177,24 @@ int GameLauncher::play() {
     // after the one that asked for them, whatever the loader thread does.
     engine::Director::getInstance()->getTextureCache().setDeterministicDelivery(options_.headless);
     openAudio();
-    return platform.run(app);
+    FrameStats stats;
+    if (options_.stats) {
+      stats.start();
+    }
+    engine::RefPtr<Autoplayer> autoplayer;
+    if (options_.autoplay) {
+      autoplayer = Autoplayer::create(static_cast<float>(options_.reactionMs) / 1000.0f);
+      autoplayer->start();
+    }
+    const int status = platform.run(app);
+    if (autoplayer) {
+      autoplayer->stop();
+    }
+    if (options_.stats) {
+      stats.stop();
+      std::printf("%s\n", FrameStats::describe(stats.summarize()).c_str());
+    }
+    return status;
   });
 }
 

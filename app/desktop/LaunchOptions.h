@@ -46,8 +46,12 @@ struct LaunchOptions {
   // Where the player's input is written as a script (--record); empty for
   // nowhere.
   std::string recordPath;
-  // The pilot's reaction time in a simulation, in milliseconds.
+  // The pilot's reaction time in a simulation or autoplay, in milliseconds.
   uint64_t reactionMs = 250;
+  // The pilot plays the game on screen (--autoplay).
+  bool autoplay = false;
+  // One line of frame and memory figures at quit (--stats).
+  bool stats = false;
   // How the desktop's ad network and game service behave.
   ServiceMode services = ServiceMode::Available;
 };

@@ -23,9 +23,14 @@ Scheduler& scheduler() {
 
 }  // namespace
 
-Node::Node() = default;
+size_t Node::liveCount_ = 0;
+
+Node::Node() {
+  ++liveCount_;
+}
 
 Node::~Node() {
+  --liveCount_;
   for (RefPtr<Node>& child : children_) {
     child->parent_ = nullptr;
   }

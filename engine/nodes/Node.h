@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class Node : public RefCounted {
   Node();
   ~Node() override;
   virtual bool setUp();
+  // Nodes that exist now, on stage or not: the figure a leak shows in.
+  static size_t getLiveCount() { return liveCount_; }
 
   const PointF& getPosition() const { return position_; }
   void setPosition(const PointF& position) { position_ = position; }
@@ -167,6 +170,8 @@ class Node : public RefCounted {
   Node* parent_ = nullptr;
   bool running_ = false;
   bool paused_ = false;
+  // The engine runs on one thread.
+  static size_t liveCount_;
 };
 
 }  // namespace engine

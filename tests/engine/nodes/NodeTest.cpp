@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/nodes/Sprite.h"
 #include "support/EngineTest.h"
 
@@ -52,4 +53,15 @@ TEST_F(NodeTest, TransformsHonourAnchorScaleAndParents) {
 TEST_F(NodeTest, MissingPictureGivesNoSprite) {
   EXPECT_EQ(engine::Sprite::create("no/such/picture.png"), nullptr);
   EXPECT_EQ(engine::Sprite::createWithSpriteFrameName("nothing.png"), nullptr);
+}
+
+TEST_F(NodeTest, LiveCountFollowsCreationAndDestruction) {
+  const size_t before = engine::Node::getLiveCount();
+  {
+    engine::RefPtr<engine::Node> parent(engine::Node::create());
+    parent->addChild(engine::Sprite::create());
+    EXPECT_EQ(engine::Node::getLiveCount(), before + 2);
+  }
+  engine::AutoreleasePool::getInstance().drain();
+  EXPECT_EQ(engine::Node::getLiveCount(), before);
 }

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/Autoplayer.h"
+#include "desktop/FrameStats.h"
+#include "framework/EventCode.h"
+#include "support/ProgramRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::string headless(const TempDir& save) {
+  return "--headless --mute --save-dir '" + save.path() + "' --resources '" KOVA_RESOURCES_DIR "' ";
+}
+
+// The events of a trace, in order, from the first line that has `first`.
+std::vector<std::string> eventsOf(const std::string& output) {
+  std::vector<std::string> events;
+  size_t at = 0;
+  while ((at = output.find("event ", at)) != std::string::npos) {
+    const size_t end = output.find('\n', at);
+    events.push_back(output.substr(at, end - at));
+    at = end;
+  }
+  return events;
+}
+
+// Whether `wanted` appear in `events` in this order, others between them.
+bool inOrder(const std::vector<std::string>& events, const std::vector<std::string>& wanted) {
+  size_t next = 0;
+  for (const std::string& event : events) {
+    if (next < wanted.size() && event == wanted[next]) {
+      ++next;
+    }
+  }
+  return next == wanted.size();
+}
+
+TEST(AutoplayTest, MenuScenesArePressedOnByTheirButtonsEvent) {
+  const struct {
+    int target;
+    int32_t code;
+  } cases[] = {{1, EventCode::PlayPressed},
+               {6, EventCode::TryAgainPressed},
+               {2, 0},
+               {3, 0},
+               {4, 0},
+               {5, 0},
+               {0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Autoplayer::pressFor(c.target), c.code) << c.target;
+  }
+}
+
+TEST(AutoplayTest, FramePercentileAndLine) {
+  std::vector<double> hundred;
+  for (int i = 1; i <= 100; ++i) {
+    hundred.push_back(101 - i);
+  }
+  EXPECT_DOUBLE_EQ(FrameStats::percentile99(hundred), 99.0);
+  EXPECT_DOUBLE_EQ(FrameStats::percentile99({}), 0.0);
+  EXPECT_DOUBLE_EQ(FrameStats::percentile99({4.0}), 4.0);
+  FrameStats::Summary s;
+  s.frames = 600;
+  s.meanMs = 0.42;
+  s.p99Ms = 1.1;
+  s.maxMs = 3.2;
+  s.textureBytes = 123;
+  s.texturePeak = 456;
+  s.liveNodes = 78;
+  s.nodePeak = 90;
+  EXPECT_EQ(FrameStats::describe(s),
+            "frames 600, frame time mean 0.42 ms, p99 1.10 ms, max 3.20 ms, texture bytes 123 "
+            "now, 456 peak, live nodes 78 now, 90 peak");
+}
+
+// A slow pilot loses its first run soon: the start sequence, the first
+// tutorial prompt answered by a swipe, the death, giving up and the way
+// to the game over scene.
+TEST(AutoplayTest, ThePilotPlaysARunToTheGameOverScreen) {
+  TempDir save;
+  const std::string options =
+      headless(save) +
+      "--scene run --seed 3 --autoplay --reaction 1500 --frames 2600 --trace-events --stats";
+  const Outcome run = runProgram(options);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> events = eventsOf(run.output);
+  EXPECT_TRUE(inOrder(events, {"event 400 5", "event 212", "event 201", "event 109 1", "event 202",
+                               "event 114", "event 110", "event 115", "event 214", "event 400 6"}))
+      << run.output;
+  EXPECT_NE(run.output.find("frames 2600, frame time mean "), std::string::npos);
+  // The same options play the same game.
+  TempDir again;
+  const Outcome second =
+      runProgram(headless(again) +
+                 "--scene run --seed 3 --autoplay --reaction 1500 --frames 2600 --trace-events");
+  EXPECT_EQ(eventsOf(second.output), events);
+}
+
+}  // namespace
