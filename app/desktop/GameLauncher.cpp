@@ -135,7 +135,7 @@ int GameLauncher::launch(const std::function<int()>& body) {
   director->getFileUtils().setResourceRoot(resourcesDir_);
   director->getFileUtils().setWritablePath(saveDir_);
   // Only a player at a window closes the ad card and answers the sign-in.
-  const bool attended = !options_.headless && options_.simulateRuns == 0;
+  const bool attended = !options_.headless && !options_.autoplay && options_.simulateRuns == 0;
   JavaBridge::setInstance(
       std::make_unique<DesktopJavaBridge>(options_.services, saveDir_, attended));
   const int status = body();
