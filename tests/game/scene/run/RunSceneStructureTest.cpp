@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RunSceneTest.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/ValueBox.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
@@ -195,6 +196,24 @@ TEST_F(RunSceneStructureTest, ObjectsAddedAreCopiedAndDroppedWhenGoneBeforeTheir
   EXPECT_NE(scene_->getObjectNodes().find(block->getTag()), nullptr);
   model_->fireEvent(GameEvent::create(EventCode::MapBlockPassed, block.get()));
   EXPECT_EQ(scene_->getObjectNodes().find(block->getTag()), nullptr);
+}
+
+// The scene holds the list it is given, and a world object whose picture
+// no sheet has still gets a node: an empty one, a gap on screen.
+TEST_F(RunSceneStructureTest, PendingListIsHeldAndMissingPicturesAreGaps) {
+  buildScene(false);
+  engine::RefList<GameObject>* list = engine::RefList<GameObject>::create();
+  scene_->setGameObjectList(list);
+  engine::AutoreleasePool::getInstance().drain();
+  ASSERT_EQ(scene_->getGameObjectList(), list);
+  GameObject* decoration = objectOfType(GameObjectType::Decoration);
+  decoration->setFileName("no_such_picture.png");
+  list->pushBack(decoration);
+  scene_->step(kTick);
+  auto* node = dynamic_cast<engine::Sprite*>(scene_->getObjectNodes().find(decoration->getTag()));
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->getTexture(), nullptr);
+  EXPECT_EQ(node->getParent(), scene_->getNodes().decorationLayer);
 }
 
 }  // namespace
