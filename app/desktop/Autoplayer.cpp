@@ -72,6 +72,7 @@ void Autoplayer::step(float dt) {
     sincePress_ = 0.0f;
     pressed_ = false;
     started_ = false;
+    offerShown_ = 0.0f;
     leaveRun();
   }
   onScreen_ += dt;
@@ -99,8 +100,11 @@ void Autoplayer::playRun(GameScene* scene, float dt) {
     started_ = true;
     nodes.startButton->activate();
   }
-  if (nodes.revivalLayer->isVisible() && nodes.giveUpButton->isVisible() &&
-      nodes.giveUpButton->isEnabled()) {
+  // The offer is read for a moment before the pilot gives up.
+  const bool offered = nodes.revivalLayer->isVisible() && nodes.giveUpButton->isVisible() &&
+                       nodes.giveUpButton->isEnabled();
+  offerShown_ = offered ? offerShown_ + dt : 0.0f;
+  if (offered && offerShown_ >= kReadSeconds) {
     nodes.giveUpButton->activate();
   }
   pilot_->step(dt);

@@ -54,6 +54,7 @@ class Autoplayer : public engine::RefCounted {
   int lastTarget_ = 0;
   float onScreen_ = 0.0f;
   float sincePress_ = 0.0f;
+  float offerShown_ = 0.0f;
   bool pressed_ = false;
   bool started_ = false;
 };
