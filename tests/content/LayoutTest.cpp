@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +29,20 @@
 
 namespace content {
 namespace {
+
+// How far a colour stands from another in lightness, as a ratio from 1 (the same) to 21.
+double contrast(const double a[3], const double b[3]) {
+  auto luminance = [](const double rgb[3]) {
+    double l[3];
+    for (int k = 0; k < 3; ++k) {
+      double v = rgb[k] / 255.0;
+      l[k] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+  };
+  double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 const char* const kTargetNames[] = {
     "", "main menu", "shop", "beast scene", "achievement scene", "run scene", "game over scene"};
@@ -95,13 +111,62 @@ class LayoutTest : public EngineTest,
     return walker.check(scene, director()->getRunningScene());
   }
 
+  // Labels written on a picture (a popup, a panel) against the picture's colour around the
+  // point where each one stands, whether or not it shows yet.
+  void checkReadable(const std::string& scene, const engine::Node* node,
+                     std::vector<std::string>& problems) const {
+    auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    std::string frame = sprite != nullptr ? frameName(sprite) : "";
+    engine::Image picture;
+    std::string error;
+    bool painted = frames_.count(frame) && readPicture("hd/", frame, picture, error);
+    for (const auto& child : node->getChildren()) {
+      auto* label = dynamic_cast<const engine::Label*>(child.get());
+      double under[3];
+      if (painted && label != nullptr && averageAround(picture, label->getPosition(), under)) {
+        const engine::ColorRGBA& t = label->getTextColor();
+        const engine::ColorRGBA& tint = label->getColor();
+        double ink[3] = {t.r * tint.r / 255.0, t.g * tint.g / 255.0, t.b * tint.b / 255.0};
+        if (contrast(ink, under) < kLeastContrast)
+          problems.push_back(scene + ": the label at (" +
+                             std::to_string(static_cast<int>(label->getPositionX())) + ", " +
+                             std::to_string(static_cast<int>(label->getPositionY())) + ") on " +
+                             frame + " hardly stands out from it");
+      }
+      checkReadable(scene, child.get(), problems);
+    }
+  }
+
+  // The mean colour of the opaque pixels within 12 points of a point given y up.
+  static bool averageAround(const engine::Image& picture, const engine::PointF& at, double out[3]) {
+    double sum[3] = {0, 0, 0}, weight = 0;
+    for (int y = static_cast<int>(picture.height - at.y) - 12; y <= picture.height - at.y + 12;
+         ++y) {
+      for (int x = static_cast<int>(at.x) - 12; x <= at.x + 12; ++x) {
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
+          continue;
+        const uint8_t* p = &picture.pixels[(static_cast<size_t>(y) * picture.width + x) * 4];
+        for (int k = 0; k < 3; ++k)
+          sum[k] += p[k] * p[3] / 255.0;
+        weight += p[3] / 255.0;
+      }
+    }
+    // Words that stand beside the picture rather than on it are read against the scene.
+    if (weight < 12 * 12)
+      return false;
+    for (int k = 0; k < 3; ++k)
+      out[k] = sum[k] / weight;
+    return true;
+  }
+
+  static constexpr double kLeastContrast = 3.0;
   MainModel* model_ = nullptr;
   engine::RefPtr<Controller> controller_;
   engine::RefPtr<MainHandler> handler_;
   std::map<std::string, std::string> frames_;
 };
 
-TEST_P(LayoutTest, ButtonsAndTextsFitTheScreenWithoutOverlapping) {
+TEST_P(LayoutTest, ButtonsAndTextsFitTheScreenWithoutOverlappingAndWordsReadOnTheirPopups) {
   const int target = std::get<1>(GetParam());
   if (SceneFactories::forTarget(target) == nullptr)
     GTEST_SKIP() << "no scene is built for loading target " << target << " yet";
@@ -119,6 +184,7 @@ TEST_P(LayoutTest, ButtonsAndTextsFitTheScreenWithoutOverlapping) {
   stepFrames(100);
   for (const std::string& p : check(name))
     problems.push_back(p);
+  checkReadable(name, director()->getRunningScene(), problems);
   std::string report;
   for (const std::string& p : problems)
     report += "\n  " + p;

@@ -98,8 +98,10 @@ void addPopups(PictureBook& book) {
     // The scenes write on their popups in white and light grey.
     widgets::panel(c, 0, 20, 700, 440, Color::hex(0xfb8c00), "POWER UPS", widgets::Well::Dark);
   });
+  // The shop writes the item's details in white 65 points below the popup's top, where a
+  // title would stand.
   book.add("background_upgrades_popup.png", 520, 300, [](Canvas& c) {
-    widgets::panel(c, 0, 20, 520, 280, Color::hex(0x8e24aa), "UPGRADE", widgets::Well::Dark);
+    widgets::panel(c, 0, 20, 520, 280, Color::hex(0x8e24aa), "", widgets::Well::Dark);
   });
   book.add("background_option.png", 600, 420, [](Canvas& c) {
     widgets::panel(c, 0, 20, 600, 400, Color::hex(0x1e88e5), "PAUSED");
