@@ -11,6 +11,7 @@
 #include "platform/GameServiceHelper.h"
 #include "scene/LoadingScene.h"
 #include "scene/LoadingTarget.h"
+#include "scene/MuteKey.h"
 #include "scene/SplashScreen.h"
 
 namespace {
@@ -85,7 +86,7 @@ void MainHandler::processEvent(GameEvent* event) {
     if (startTarget_ != 0 && model() != nullptr) {
       startAt(startTarget_);
     } else if (SplashScreen* splash = SplashScreen::create()) {
-      getController()->listen(splash);
+      attach(splash);
       engine::Director::getInstance()->runWithScene(splash);
     }
     return;
@@ -235,6 +236,13 @@ void MainHandler::processCommand(int code, GameEvent* event) {
   }
 }
 
+void MainHandler::attach(View* scene) {
+  getController()->listen(scene);
+  // Every scene answers the mute key; those that show the sound toggles
+  // bind it to them themselves.
+  MuteKey::bindUnlessBound(scene, model());
+}
+
 void MainHandler::startAt(int target) {
   GameServiceHelper::authenticatePlayer(false);
   std::function<void(MainModel*)> route;
@@ -254,7 +262,7 @@ void MainHandler::showLoading(int target, const std::function<void(MainModel* mo
     engine::log("MainHandler: the loading scene of target %d could not be built", target);
     return;
   }
-  getController()->listen(loading);
+  attach(loading);
   if (command) {
     command(model());
   }
@@ -283,7 +291,7 @@ void MainHandler::showTargetScene(int target) {
     }
     return;
   }
-  getController()->listen(scene);
+  attach(scene);
   engine::Director::getInstance()->replaceScene(scene);
   if (target == LoadingTarget::Run) {
     model()->start();

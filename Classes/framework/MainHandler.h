@@ -37,6 +37,8 @@ class MainHandler : public GameHandler {
   MainModel* model() const;
   void processCommand(int code, GameEvent* event);
   void processSceneChange(int code, GameEvent* event);
+  // The controller listens to every scene shown.
+  void attach(View* scene);
   // The one order of every scene-changing row: build the loading scene of
   // `target`, let the controller listen to it, run the model command, then
   // replace the running scene with it; the command's model events thus

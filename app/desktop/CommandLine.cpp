@@ -218,5 +218,10 @@ std::string CommandLine::usage() {
          "  --stats           at quit, print frames, frame time (mean, p99, max ms),\n"
          "                    texture bytes and live nodes (now and at their peak)\n"
          "  --services MODE   ads and game service: available, unavailable or failing\n"
-         "  --help            this text\n";
+         "  --help            this text\n"
+         "Keys: swipe with the arrows or W A S D; Esc (a pad's B) goes back, pauses and\n"
+         "resumes a run, closes a popup and on the main menu asks before quitting;\n"
+         "P or Pause pauses; M mutes and unmutes; Tab and the arrows (a pad's direction\n"
+         "pad) move the highlight over the buttons outside a run, where only Tab does;\n"
+         "Enter or Space (a pad's A) presses it; F11 or Alt+Enter: fullscreen.\n";
 }

@@ -7,6 +7,7 @@
 
 #include "desktop/overlay/InterstitialCard.h"
 #include "desktop/overlay/LeaderboardPanel.h"
+#include "desktop/overlay/QuitPrompt.h"
 #include "desktop/overlay/SignInSheet.h"
 #include "engine/assets/AtomicFile.h"
 #include "engine/assets/FileUtils.h"
@@ -247,6 +248,16 @@ void DesktopJavaBridge::postScore(int score) {
   const auto posted = std::find_if(leaderboard_.begin(), leaderboard_.end(), same);
   latestRow_ = posted == leaderboard_.end() ? -1 : static_cast<int>(posted - leaderboard_.begin());
   writeFile();
+}
+
+void DesktopJavaBridge::askToQuit() {
+  if (ServiceOverlay* shown = overlay()) {
+    shown->showPanel(QuitPrompt::create([] {
+      if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
+        director->quit();
+      }
+    }));
+  }
 }
 
 void DesktopJavaBridge::showLeaderboard() {

@@ -45,6 +45,10 @@ class DesktopJavaBridge : public JavaBridge {
                             const std::string& signature,
                             const std::vector<JavaValue>& arguments) override;
 
+  // Asks the player, over the game, whether to end the program; ends it
+  // (Director::quit) when they say so.
+  void askToQuit();
+
   bool isBannerShown() const { return bannerShown_; }
   bool isInterstitialLoaded() const { return interstitialLoaded_; }
   bool isSignedIn() const { return signedIn_; }

@@ -136,10 +136,13 @@ int GameLauncher::launch(const std::function<int()>& body) {
   director->getFileUtils().setWritablePath(saveDir_);
   // Only a player at a window closes the ad card and answers the sign-in.
   const bool attended = !options_.headless && !options_.autoplay && options_.simulateRuns == 0;
-  JavaBridge::setInstance(
-      std::make_unique<DesktopJavaBridge>(options_.services, saveDir_, attended));
+  auto bridge = std::make_unique<DesktopJavaBridge>(options_.services, saveDir_, attended);
+  // Back on the first screen asks over the game before the program ends.
+  director->setQuitPrompt([desktop = bridge.get()] { desktop->askToQuit(); });
+  JavaBridge::setInstance(std::move(bridge));
   const int status = body();
   engine::AutoreleasePool::getInstance().drain();
+  director->setQuitPrompt(nullptr);
   JavaBridge::setInstance(nullptr);
   engine::Director::destroyInstance();
   MainModel::destroyInstance();

@@ -145,6 +145,16 @@ void Director::setAudioPlayers(std::unique_ptr<MusicPlayer> music,
   }
 }
 
+void Director::askToQuit() {
+  if (quitPrompt_) {
+    // A copy: the prompt may set another.
+    const std::function<void()> prompt = quitPrompt_;
+    prompt();
+  } else {
+    quit();
+  }
+}
+
 void Director::mainLoop(float dt) {
   if (!animating_) {
     return;

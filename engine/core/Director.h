@@ -87,6 +87,15 @@ class Director {
   void setTextureKey(const TextureKey& key) { textureKey_ = key; }
   const TextureKey& getTextureKey() const { return textureKey_; }
 
+  // The player asked to leave the program (the back key on the first
+  // screen): the platform's prompt asks them first where one is set,
+  // otherwise the program ends after this frame.
+  void setQuitPrompt(std::function<void()> prompt) { quitPrompt_ = std::move(prompt); }
+  void askToQuit();
+  // Ends the program after this frame, as if the player had closed it.
+  void quit() { quitRequested_ = true; }
+  bool isQuitRequested() const { return quitRequested_; }
+
   // One frame; does nothing while the frame loop is stopped.
   void mainLoop(float dt);
   uint64_t getTotalFrames() const { return totalFrames_; }
@@ -132,6 +141,7 @@ class Director {
   std::unique_ptr<Renderer> renderer_;
   RefPtr<Display> display_;
   DisplayOpener displayOpener_;
+  std::function<void()> quitPrompt_;
   RefPtr<Scene> runningScene_;
   RefPtr<Scene> nextScene_;
   RefPtr<Node> notificationNode_;
@@ -141,6 +151,7 @@ class Director {
   float animationInterval_ = 1.0f / 60.0f;
   bool animating_ = true;
   bool displayStats_ = false;
+  bool quitRequested_ = false;
   ColorRGBA clearColor_ = ColorRGBA::black();
   TextureKey textureKey_{};
   uint64_t totalFrames_ = 0;

@@ -20,6 +20,8 @@ enum class KeyCode {
   Escape,
   Back,
   Pause,
+  M,
+  Tab,
   F11,
 };
 

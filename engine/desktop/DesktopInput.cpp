@@ -60,6 +60,10 @@ KeyCode DesktopInput::keyForSdlKey(int32_t sdlKey) {
     case SDLK_p:
     case SDLK_PAUSE:
       return KeyCode::Pause;
+    case SDLK_m:
+      return KeyCode::M;
+    case SDLK_TAB:
+      return KeyCode::Tab;
     case SDLK_F11:
       return KeyCode::F11;
     default:

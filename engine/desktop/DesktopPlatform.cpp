@@ -205,6 +205,10 @@ void DesktopPlatform::loop(Application& application) {
     }
     director->mainLoop(dt);
     ++frames;
+    if (director->isQuitRequested()) {
+      closed = true;
+      break;
+    }
     if (!config_.headless) {
       // With vsync the present already waited; otherwise sleep out the
       // rest of the frame interval.

@@ -39,9 +39,10 @@ struct DesktopConfig {
 
 // Runs an application on a Linux desktop through SDL: makes the window (or
 // none when headless), calls the launch, and loops until the window is
-// closed or the frame budget is spent. The window can be resized (the
-// picture keeps its shape, letterboxed) and made fullscreen with F11 or
-// Alt+Enter. Losing the focus or being minimised sends the application to
+// closed, the frame budget is spent or the game quits (Director::quit,
+// which the application hears as a closing). The window can be resized
+// (the picture keeps its shape, letterboxed) and made fullscreen with F11
+// or Alt+Enter. Losing the focus or being minimised sends the application to
 // the background, which stops the frame loop; the loop then sleeps until
 // the window comes back.
 class DesktopPlatform {

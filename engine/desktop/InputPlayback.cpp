@@ -39,6 +39,13 @@ void InputPlayback::addAction(const InputAction& action) {
       addKey(frame, SDL_KEYUP, key);
       break;
     }
+    case InputAction::Kind::Pad: {
+      int button = SDL_CONTROLLER_BUTTON_INVALID;
+      InputScript::padButtonForName(action.key, button);
+      addPadButton(frame, SDL_CONTROLLERBUTTONDOWN, button);
+      addPadButton(frame, SDL_CONTROLLERBUTTONUP, button);
+      break;
+    }
     case InputAction::Kind::Quit: {
       SDL_Event event{};
       event.type = SDL_QUIT;
@@ -76,6 +83,14 @@ void InputPlayback::addKey(uint64_t frame, Uint32 type, SDL_Keycode key) {
   event.type = type;
   event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym.sym = key;
+  add(frame, event);
+}
+
+void InputPlayback::addPadButton(uint64_t frame, Uint32 type, int button) {
+  SDL_Event event{};
+  event.type = type;
+  event.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.cbutton.button = static_cast<Uint8>(button);
   add(frame, event);
 }
 

@@ -11,8 +11,9 @@
 namespace engine {
 
 // Turns an input script into what the desktop's own input path receives:
-// SDL events made up as a mouse and a keyboard would send them, and the
-// stroke of a swipe. Each input is handed out once, before its frame runs.
+// SDL events made up as a mouse, a keyboard and a game controller would
+// send them, and the stroke of a swipe. Each input is handed out once,
+// before its frame runs.
 class InputPlayback {
  public:
   struct Step {
@@ -31,6 +32,7 @@ class InputPlayback {
   void add(uint64_t frame, const SDL_Event& event);
   void addMouse(uint64_t frame, Uint32 type, int x, int y);
   void addKey(uint64_t frame, Uint32 type, SDL_Keycode key);
+  void addPadButton(uint64_t frame, Uint32 type, int button);
   void addAction(const InputAction& action);
 
   std::multimap<uint64_t, Step> steps_;

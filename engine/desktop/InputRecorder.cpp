@@ -57,6 +57,17 @@ void InputRecorder::record(uint64_t frame, const SDL_Event& event) {
       }
       break;
     }
+    case SDL_CONTROLLERBUTTONDOWN: {
+      const std::string name = InputScript::nameForPadButton(event.cbutton.button);
+      if (!name.empty()) {
+        InputAction pad;
+        pad.frame = frame;
+        pad.kind = InputAction::Kind::Pad;
+        pad.key = name;
+        write(pad);
+      }
+      break;
+    }
     case SDL_QUIT: {
       InputAction quit;
       quit.frame = frame;

@@ -13,8 +13,8 @@ namespace engine {
 // Writes the input a player gives as an input script, so that a session can
 // be played again with the same seed. A press and release without a move
 // one frame apart is a tap, any other press a drag from where it started to
-// where it ended; key presses of the keys scripts know, and the closing of
-// the window, are written as they come. Each line is flushed as written.
+// where it ended; presses of the keys and pad buttons scripts know, and the
+// closing of the window, are written as they come. Each line is flushed as written.
 class InputRecorder {
  public:
   InputRecorder() = default;

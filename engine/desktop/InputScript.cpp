@@ -28,18 +28,69 @@ bool parseNumber(const std::string& text, unsigned long long maximum, unsigned l
   return errno == 0 && value <= maximum;
 }
 
-struct NamedKey {
+template <typename Value>
+struct Named {
   const char* name;
-  SDL_Keycode key;
+  Value value;
 };
 
-const NamedKey kKeys[] = {
+template <typename Value, size_t N>
+std::vector<std::string> namesOf(const Named<Value> (&table)[N]) {
+  std::vector<std::string> names;
+  for (const Named<Value>& named : table) {
+    names.push_back(named.name);
+  }
+  return names;
+}
+
+template <typename Value, size_t N, typename Out>
+bool valueOf(const Named<Value> (&table)[N], const std::string& name, Out& value) {
+  for (const Named<Value>& named : table) {
+    if (name == named.name) {
+      value = named.value;
+      return true;
+    }
+  }
+  return false;
+}
+
+template <typename Value, size_t N, typename In>
+std::string nameOf(const Named<Value> (&table)[N], In value) {
+  for (const Named<Value>& named : table) {
+    if (value == named.value) {
+      return named.name;
+    }
+  }
+  return std::string();
+}
+
+const Named<SDL_Keycode> kKeys[] = {
     {"escape", SDLK_ESCAPE}, {"return", SDLK_RETURN}, {"space", SDLK_SPACE},
     {"up", SDLK_UP},         {"down", SDLK_DOWN},     {"left", SDLK_LEFT},
     {"right", SDLK_RIGHT},   {"w", SDLK_w},           {"a", SDLK_a},
     {"s", SDLK_s},           {"d", SDLK_d},           {"p", SDLK_p},
     {"m", SDLK_m},           {"f11", SDLK_F11},       {"backspace", SDLK_BACKSPACE},
+    {"tab", SDLK_TAB},       {"pause", SDLK_PAUSE},
 };
+
+const Named<SDL_GameControllerButton> kPadButtons[] = {
+    {"a", SDL_CONTROLLER_BUTTON_A},
+    {"b", SDL_CONTROLLER_BUTTON_B},
+    {"back", SDL_CONTROLLER_BUTTON_BACK},
+    {"start", SDL_CONTROLLER_BUTTON_START},
+    {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},
+    {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+    {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+};
+
+std::string listed(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) {
+    list += (list.empty() ? "" : ", ") + name;
+  }
+  return list;
+}
 
 const char* const kDirections[] = {"up", "down", "left", "right"};
 
@@ -72,11 +123,15 @@ class ActionReader {
       action_.kind = InputAction::Kind::Key;
       return count(1) && key(2);
     }
+    if (verb == "pad") {
+      action_.kind = InputAction::Kind::Pad;
+      return count(1) && padButton(2);
+    }
     if (verb == "quit") {
       action_.kind = InputAction::Kind::Quit;
       return count(0);
     }
-    error_ = "unknown action \"" + verb + "\" (tap, drag, swipe, key or quit)";
+    error_ = "unknown action \"" + verb + "\" (tap, drag, swipe, key, pad or quit)";
     return false;
   }
 
@@ -122,11 +177,17 @@ class ActionReader {
   bool key(size_t index) {
     int32_t sdlKey = 0;
     if (!InputScript::sdlKeyForName(words_[index], sdlKey)) {
-      std::string known;
-      for (const std::string& name : InputScript::keyNames()) {
-        known += (known.empty() ? "" : ", ") + name;
-      }
-      error_ = "unknown key \"" + words_[index] + "\" (" + known + ")";
+      error_ = "unknown key \"" + words_[index] + "\" (" + listed(InputScript::keyNames()) + ")";
+      return false;
+    }
+    action_.key = words_[index];
+    return true;
+  }
+  bool padButton(size_t index) {
+    int button = 0;
+    if (!InputScript::padButtonForName(words_[index], button)) {
+      error_ = "unknown pad button \"" + words_[index] + "\" (" +
+               listed(InputScript::padButtonNames()) + ")";
       return false;
     }
     action_.key = words_[index];
@@ -218,6 +279,10 @@ std::string InputScript::format(const InputAction& action) {
       add("key");
       add(action.key);
       break;
+    case InputAction::Kind::Pad:
+      add("pad");
+      add(action.key);
+      break;
     case InputAction::Kind::Quit:
       add("quit");
       break;
@@ -226,30 +291,27 @@ std::string InputScript::format(const InputAction& action) {
 }
 
 std::vector<std::string> InputScript::keyNames() {
-  std::vector<std::string> names;
-  for (const NamedKey& named : kKeys) {
-    names.push_back(named.name);
-  }
-  return names;
+  return namesOf(kKeys);
 }
 
 bool InputScript::sdlKeyForName(const std::string& name, int32_t& key) {
-  for (const NamedKey& named : kKeys) {
-    if (name == named.name) {
-      key = named.key;
-      return true;
-    }
-  }
-  return false;
+  return valueOf(kKeys, name, key);
 }
 
 std::string InputScript::nameForSdlKey(int32_t key) {
-  for (const NamedKey& named : kKeys) {
-    if (key == named.key) {
-      return named.name;
-    }
-  }
-  return std::string();
+  return nameOf(kKeys, key);
+}
+
+std::vector<std::string> InputScript::padButtonNames() {
+  return namesOf(kPadButtons);
+}
+
+bool InputScript::padButtonForName(const std::string& name, int& button) {
+  return valueOf(kPadButtons, name, button);
+}
+
+std::string InputScript::nameForPadButton(int button) {
+  return nameOf(kPadButtons, button);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 // One line of an input script.
 struct InputAction {
-  enum class Kind { Tap, Drag, Swipe, Key, Quit };
+  enum class Kind { Tap, Drag, Swipe, Key, Pad, Quit };
 
   // Frames count from 1, the first frame after the launch.
   uint64_t frame = 0;
@@ -24,7 +24,8 @@ struct InputAction {
   // The frames a drag takes, at least 1.
   int steps = 0;
   SwipeDirection direction = SwipeDirection::Up;
-  // A key's name as scripts write it ("escape", "f11").
+  // A key's or a pad button's name as scripts write it ("escape", "f11",
+  // "a").
   std::string key;
 };
 
@@ -34,6 +35,8 @@ struct InputAction {
 //   FRAME drag X1 Y1 X2 Y2 N       press, move over N frames, release
 //   FRAME swipe up|down|left|right the stroke the arrow keys make
 //   FRAME key NAME                 press and release a key (see keyNames)
+//   FRAME pad NAME                 press and release a game controller's
+//                                  button (see padButtonNames)
 //   FRAME quit                     as if the window were closed
 class InputScript {
  public:
@@ -51,6 +54,10 @@ class InputScript {
   static bool sdlKeyForName(const std::string& name, int32_t& key);
   // The script's name of an SDL key; empty for a key scripts cannot press.
   static std::string nameForSdlKey(int32_t key);
+  // The same for the buttons of a game controller (SDL_GameControllerButton).
+  static std::vector<std::string> padButtonNames();
+  static bool padButtonForName(const std::string& name, int& button);
+  static std::string nameForPadButton(int button);
 
   // In the order of the file.
   const std::vector<InputAction>& getActions() const { return actions_; }

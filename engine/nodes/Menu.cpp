@@ -5,21 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-// Whether the node and every parent above it are shown: a button hidden
-// while a finger rests on it must not fire when the finger lifts.
-bool isShownInTree(const Node* node) {
-  for (; node != nullptr; node = node->getParent()) {
-    if (!node->isVisible()) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 bool Menu::setUp(const std::vector<MenuItem*>& items) {
   if (!Layer::setUp()) {
     return false;
@@ -62,8 +47,10 @@ void Menu::onTouchMoved(Touch* touch) {
 void Menu::onTouchEnded(Touch* touch) {
   RefPtr<MenuItem> item = selectedItem_;
   select(nullptr);
-  if (item && enabled_ && item->isEnabled() && item->getParent() == this &&
-      isShownInTree(item.get()) && item->containsWorldPoint(touch->getLocation())) {
+  // A button hidden while a finger rests on it must not fire when the
+  // finger lifts.
+  if (item && enabled_ && item->isEnabled() && item->getParent() == this && item->isShownInTree() &&
+      item->containsWorldPoint(touch->getLocation())) {
     RefPtr<Menu> keep(this);
     item->activate();
   }

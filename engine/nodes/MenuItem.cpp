@@ -52,4 +52,12 @@ bool MenuItem::containsWorldPoint(const PointF& worldPoint) const {
   return RectF(0.0f, 0.0f, size.width, size.height).containsPoint(local);
 }
 
+void MenuItem::addShortcut(KeyCommand command) {
+  shortcuts_ |= 1u << static_cast<unsigned>(command);
+}
+
+bool MenuItem::hasShortcut(KeyCommand command) const {
+  return (shortcuts_ & (1u << static_cast<unsigned>(command))) != 0;
+}
+
 }  // namespace engine

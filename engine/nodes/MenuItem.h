@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/KeyCommand.h"
 #include "engine/nodes/Node.h"
 
 namespace engine {
@@ -35,8 +36,14 @@ class MenuItem : public Node {
   // Whether a point of world space lies on the item's content rectangle.
   bool containsWorldPoint(const PointF& worldPoint) const;
 
+  // A key that presses this item wherever the highlight is, while the item
+  // could be pressed by a finger: a back button answers Esc.
+  void addShortcut(KeyCommand command);
+  bool hasShortcut(KeyCommand command) const;
+
  private:
   Callback callback_;
+  unsigned shortcuts_ = 0;
   bool selected_ = false;
   bool enabled_ = true;
 };

@@ -277,6 +277,15 @@ RectF Node::getBoundingBox() const {
       RectF(0.0f, 0.0f, contentSize_.width, contentSize_.height));
 }
 
+bool Node::isShownInTree() const {
+  for (const Node* node = this; node != nullptr; node = node->parent_) {
+    if (!node->visible_) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                  const ColorRGBA& parentColor) {
   if (!visible_) {

@@ -74,6 +74,8 @@ class Node : public RefCounted {
 
   bool isVisible() const { return visible_; }
   virtual void setVisible(bool visible) { visible_ = visible; }
+  // Whether the node and every parent above it are shown.
+  bool isShownInTree() const;
 
   int getLocalZOrder() const { return localZOrder_; }
   void setLocalZOrder(int z);

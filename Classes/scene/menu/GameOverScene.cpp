@@ -147,6 +147,7 @@ engine::Layer* GameOverScene::createLayerMenu() {
     return nullptr;
   }
   menu_->setPosition(0.0f, 0.0f);
+  mainMenu->addShortcut(engine::KeyCommand::Back);
   tryAgain->setPosition(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f - 130.0f);
   mainMenu->setPosition(tryAgain->getPositionX(),
                         tryAgain->getPositionY() - tryAgain->getContentSize().height - 30.0f);

@@ -12,6 +12,7 @@
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
 #include "platform/AdmobHelper.h"
+#include "scene/MuteKey.h"
 #include "scene/ResourceManifest.h"
 
 namespace {
@@ -86,6 +87,13 @@ bool MainScene::setUp(MainModel* model) {
   rootLayer->addChild(newLayer, 0);
   addChild(rootLayer);
   setStateMenuSound();
+  MuteKey::bind(this, model, musicToggle_, soundToggle_);
+  // The first screen has no back button: back leaves the game, once the
+  // player has said so.
+  setKeyAction(engine::KeyCommand::Back, [] {
+    engine::Director::getInstance()->askToQuit();
+    return true;
+  });
   return true;
 }
 

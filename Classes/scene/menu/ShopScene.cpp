@@ -87,6 +87,15 @@ bool ShopScene::setUp(MainModel* model) {
   rootLayer_->addChild(hudLayer_.get());
   rootLayer_->addChild(menu);
   addChild(rootLayer_.get());
+  // Back first closes the chosen item's popup, as a second tap on the item
+  // does; then it is the back button's.
+  setKeyAction(engine::KeyCommand::Back, [this] {
+    if (!selectedMenuItem_) {
+      return false;
+    }
+    chooseItemCallback(selectedMenuItem_.get());
+    return true;
+  });
   if (!AdmobHelper::isAdShowing) {
     AdmobHelper::showAd();
   }
@@ -121,6 +130,7 @@ engine::Layer* ShopScene::createMenuLayer() {
   if (!menu_) {
     return nullptr;
   }
+  back->addShortcut(engine::KeyCommand::Back);
   const engine::SizeF size = back->getContentSize();
   back->setPosition(size.width * 0.5f + 10.0f, visibleSize_.height - size.height * 0.5f - 10.0f);
   menu_->setPosition(0.0f, 0.0f);

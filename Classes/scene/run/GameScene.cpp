@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "model/MainModel.h"
 #include "scene/ModelSubscription.h"
+#include "scene/MuteKey.h"
 #include "scene/ResourceManifest.h"
 
 GameScene* GameScene::create(MainModel* model) {
@@ -69,6 +70,16 @@ bool GameScene::setUp(MainModel* model) {
   setAnimateSoulDestroyed(createAnimation("soul_destroyed_01_%d.png", 9, 0.06f));
   setAnimateSoulDestroyed2(createAnimation("soul_destroyed_02_%d.png", 9, 0.06f));
   registerTouches();
+  // The arrows keep changing the form; back and pause press whichever of
+  // these buttons shows.
+  setArrowsMoveFocus(false);
+  for (engine::MenuItem* item : {static_cast<engine::MenuItem*>(nodes_.pauseButton),
+                                 static_cast<engine::MenuItem*>(nodes_.resumeButton)}) {
+    item->addShortcut(engine::KeyCommand::Back);
+    item->addShortcut(engine::KeyCommand::Pause);
+  }
+  nodes_.backButton->addShortcut(engine::KeyCommand::Back);
+  MuteKey::bind(this, model, nodes_.musicToggle, nodes_.soundToggle);
   return true;
 }
 

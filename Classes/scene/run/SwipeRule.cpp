@@ -35,7 +35,8 @@ int32_t SwipeRule::codeForAngle(float angle) {
 }
 
 int32_t SwipeRule::codeFor(const engine::PointF& start, const engine::PointF& end) {
-  if (isUnset(start) || isUnset(end) || (start.x == end.x && start.y == end.y)) {
+  if (isUnset(start) || isUnset(end) ||
+      std::hypot(end.x - start.x, end.y - start.y) < kShortestSwipe) {
     return 0;
   }
   return codeForAngle(angleOf(start, end));

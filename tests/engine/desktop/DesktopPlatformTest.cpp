@@ -157,13 +157,14 @@ TEST_F(DesktopPlatformTest, ClosingTheWindowQuits) {
 }
 
 TEST_F(DesktopPlatformTest, KeysAndThePadSwipeWithoutPressingButtons) {
+  // The button lies where the strokes start: only a press of the
+  // highlighted button may press it, never a stroke.
   for (SDL_Keycode key :
-       {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_SPACE}) {
+       {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_w, SDLK_s, SDLK_a, SDLK_d}) {
     pushKey(key);
   }
   for (Uint8 button : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-                       SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-                       SDL_CONTROLLER_BUTTON_A}) {
+                       SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT}) {
     pushPad(button);
   }
   ASSERT_TRUE(platform_.pumpEvents(app_));
@@ -171,6 +172,11 @@ TEST_F(DesktopPlatformTest, KeysAndThePadSwipeWithoutPressingButtons) {
             (std::vector<std::string>{"up", "down", "left", "right", "up", "down", "left", "right",
                                       "up", "down", "left", "right"}));
   EXPECT_EQ(presses_, 0);
+  pushKey(SDLK_SPACE);
+  pushKey(SDLK_RETURN);
+  pushPad(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_TRUE(platform_.pumpEvents(app_));
+  EXPECT_EQ(presses_, 3) << "the arrows put the highlight on the button";
 }
 
 TEST_F(DesktopPlatformTest, StickFlicksSwipeOnceUntilTheStickComesBack) {
@@ -218,10 +224,16 @@ TEST_F(DesktopPlatformTest, HeldKeysDoNotRepeatAndKeysReachKeyListeners) {
   pushKey(SDLK_ESCAPE);
   pushKey(SDLK_p);
   pushPad(SDL_CONTROLLER_BUTTON_START);
+  pushKey(SDLK_PAUSE);
+  pushKey(SDLK_m);
+  pushKey(SDLK_TAB);
+  pushPad(SDL_CONTROLLER_BUTTON_B);
   ASSERT_TRUE(platform_.pumpEvents(app_));
   EXPECT_TRUE(reader_->swipes.empty());
   EXPECT_EQ(keys, (std::vector<engine::KeyCode>{engine::KeyCode::Escape, engine::KeyCode::Pause,
-                                                engine::KeyCode::Pause}));
+                                                engine::KeyCode::Pause, engine::KeyCode::Pause,
+                                                engine::KeyCode::M, engine::KeyCode::Tab,
+                                                engine::KeyCode::Back}));
 }
 
 TEST_F(DesktopPlatformTest, FullscreenKeysReachTheProgramOnlyAsF11) {

@@ -64,7 +64,7 @@ TEST(InputScriptTest, ABadLineIsNamedByFileAndLine) {
       {"0 tap 1 2", "s.txt:1: a line starts with its frame, a whole number from 1, not \"0\""},
       {"# ok\n\nten tap 1 2", "s.txt:3: a line starts with its frame"},
       {"5", "s.txt:1: frame 5 has no action"},
-      {"5 jump", "s.txt:1: unknown action \"jump\" (tap, drag, swipe, key or quit)"},
+      {"5 jump", "s.txt:1: unknown action \"jump\" (tap, drag, swipe, key, pad or quit)"},
       {"5 tap 1", "s.txt:1: tap takes 2 values, not 1"},
       {"5 tap 1 2 3", "s.txt:1: tap takes 2 values, not 3"},
       {"5 tap -1 2", "s.txt:1: \"-1\" is no window pixel"},
@@ -204,4 +204,61 @@ TEST_F(ScriptedPlatformTest, AScriptedQuitClosesTheGameButARunOutFrameBudgetDoes
   EXPECT_EQ(app_.closings, 1);
   play("", 4);
   EXPECT_EQ(app_.closings, 1);
+}
+
+TEST_F(ScriptedPlatformTest, TheGameQuittingEndsTheLoopAsTheWindowClosingWould) {
+  director()->getRunningScene()->setKeyAction(engine::KeyCommand::Back, [this] {
+    director()->askToQuit();
+    return true;
+  });
+  EXPECT_EQ(play("3 pad b\n", 100), engine::DesktopPlatform::kExitOk);
+  EXPECT_EQ(director()->getTotalFrames(), 3u);
+  EXPECT_EQ(app_.closings, 1);
+}
+
+TEST_F(ScriptedPlatformTest, AQuitPromptAsksInsteadOfQuitting) {
+  int prompts = 0;
+  director()->setQuitPrompt([&prompts] { ++prompts; });
+  director()->getRunningScene()->setKeyAction(engine::KeyCommand::Back, [this] {
+    director()->askToQuit();
+    return true;
+  });
+  play("3 key escape\n5 key backspace\n", 10);
+  EXPECT_EQ(prompts, 2);
+  EXPECT_EQ(director()->getTotalFrames(), 10u);
+  EXPECT_EQ(app_.closings, 0);
+}
+
+TEST_F(ScriptedPlatformTest, PadButtonsAndTheNewKeysPlayAndRecordByName) {
+  const char* const text = "2 pad a\n3 key tab\n4 key pause\n5 pad start\n6 key m\n";
+  auto script = std::make_shared<InputScript>();
+  std::string error;
+  ASSERT_TRUE(InputScript::parse(text, "pad.txt", *script, error)) << error;
+  EXPECT_EQ(formatted(*script), (std::vector<std::string>{"2 pad a", "3 key tab", "4 key pause",
+                                                          "5 pad start", "6 key m"}));
+  InputScript bad;
+  EXPECT_FALSE(InputScript::parse("2 pad x\n", "pad.txt", bad, error));
+  EXPECT_EQ(error,
+            "pad.txt:1: unknown pad button \"x\" (a, b, back, start, up, down, left, right)");
+  std::vector<engine::KeyCode> keys;
+  auto* listener = engine::EventListenerKeyboard::create();
+  listener->onKeyPressed = [&keys](engine::KeyCode key) { keys.push_back(key); };
+  director()->getEventDispatcher().addEventListenerWithSceneGraphPriority(
+      listener, director()->getRunningScene());
+  TempDir folder;
+  engine::DesktopConfig config;
+  config.headless = true;
+  config.maxFrames = 8;
+  config.script = script;
+  config.recordPath = folder.path() + "/recorded.txt";
+  {
+    engine::DesktopPlatform platform(config);
+    platform.run(app_);
+  }
+  EXPECT_EQ(keys, (std::vector<engine::KeyCode>{engine::KeyCode::Enter, engine::KeyCode::Tab,
+                                                engine::KeyCode::Pause, engine::KeyCode::Pause,
+                                                engine::KeyCode::M}));
+  InputScript recorded;
+  ASSERT_TRUE(InputScript::load(config.recordPath, recorded, error)) << error;
+  EXPECT_EQ(formatted(recorded), formatted(*script));
 }

@@ -200,6 +200,17 @@ TEST_F(GameOverSceneTest, TheButtonsWorkOnlyOnceTheShowIsOver) {
   }
 }
 
+TEST_F(GameOverSceneTest, EscapeIsTheMainMenuButtonOnceTheButtonsShow) {
+  endRun(5, 300.0f);
+  events_->heard.clear();
+  director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::Escape);
+  EXPECT_TRUE(events_->heard.empty());
+  stepSeconds(scene_->getTimeline().getMenuAt() + 1.5);
+  events_->heard.clear();
+  director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::Escape);
+  EXPECT_EQ(heardCodes(), (std::vector<int>{EventCode::ClickCue, EventCode::GameOverMenuPressed}));
+}
+
 TEST_F(GameOverSceneTest, TheBannerIsHiddenAndTheSheetsGoWithTheScene) {
   AdmobHelper::isAdShowing = true;
   endRun(1, 1.0f);

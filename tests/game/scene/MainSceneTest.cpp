@@ -155,6 +155,42 @@ TEST_F(MainSceneTest, TogglesAndSavedSwitchesStayInStep) {
   EXPECT_EQ(music_->getMusicVolume(), 1.0f);
 }
 
+TEST_F(MainSceneTest, MuteTurnsOffWhatIsOnThenBothOnThroughTheToggles) {
+  const struct {
+    bool music;
+    bool effects;
+  } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  for (const auto& c : cases) {
+    model_->getUser()->setIsMusicOn(c.music);
+    model_->getUser()->setIsEffectOn(c.effects);
+    enterMenu();
+    director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::M);
+    const bool bothOn = !c.music && !c.effects;
+    EXPECT_EQ(model_->getUser()->getIsMusicOn(), bothOn) << c.music << c.effects;
+    EXPECT_EQ(model_->getUser()->getIsEffectOn(), bothOn) << c.music << c.effects;
+    EXPECT_EQ(scene_->getMusicToggle()->getSelectedIndex(), bothOn ? 1 : 0);
+    EXPECT_EQ(scene_->getSoundToggle()->getSelectedIndex(), bothOn ? 1 : 0);
+    EXPECT_EQ(music_->getMusicVolume(), bothOn ? 1.0f : 0.0f);
+  }
+}
+
+TEST_F(MainSceneTest, TheKeysPressTheColumnAndBackAsksBeforeQuitting) {
+  enterMenu();
+  engine::EventDispatcher& input = director()->getEventDispatcher();
+  for (engine::KeyCode key : {engine::KeyCode::Down, engine::KeyCode::Down, engine::KeyCode::Down,
+                              engine::KeyCode::Up, engine::KeyCode::Enter}) {
+    input.dispatchKeyPressed(key);
+  }
+  EXPECT_EQ(codes_, (Codes{EventCode::ClickCue, EventCode::UpgradePressed}))
+      << "the highlight starts on play";
+  int prompts = 0;
+  director()->setQuitPrompt([&prompts] { ++prompts; });
+  input.dispatchKeyPressed(engine::KeyCode::Escape);
+  input.dispatchKeyPressed(engine::KeyCode::Back);
+  EXPECT_EQ(prompts, 2);
+  EXPECT_FALSE(director()->isQuitRequested());
+}
+
 TEST_F(MainSceneTest, BadgesShowWhatWaitsBehindTheirButton) {
   enterMenu();
   EXPECT_FALSE(scene_->getBeastBadge()->isVisible()) << "a fresh save has nothing waiting";

@@ -251,6 +251,19 @@ TEST_F(ShopSceneTest, BackAsksToLeave) {
   EXPECT_EQ(heardCodes(), (std::vector<int>{EventCode::ClickCue, EventCode::ShopBackPressed}));
 }
 
+TEST_F(ShopSceneTest, EscapeFirstClosesTheChosenItemThenGoesBack) {
+  open();
+  tap(scene_->getItemButton(ItemType::Magnet));
+  ASSERT_NE(scene_->getSelectedMenuItem(), nullptr);
+  events_->heard.clear();
+  director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::Escape);
+  EXPECT_EQ(scene_->getSelectedMenuItem(), nullptr);
+  EXPECT_FALSE(scene_->getUpgradeButton()->isVisible());
+  EXPECT_EQ(heardCount(EventCode::ShopBackPressed), 0);
+  director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::Back);
+  EXPECT_EQ(heardCount(EventCode::ShopBackPressed), 1);
+}
+
 TEST_F(ShopSceneTest, TheBannerIsShownOnlyWhenItIsNotOnScreen) {
   for (bool showing : {false, true}) {
     AdmobHelper::isAdShowing = showing;

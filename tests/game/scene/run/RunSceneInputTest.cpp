@@ -47,6 +47,64 @@ TEST_F(RunSceneInputTest, KeySwipesReachTheScene) {
   EXPECT_EQ(swipes(), std::vector<int>{EventCode::SwipeUp});
 }
 
+// In a run Esc is the item shop's back button, then pause and resume with
+// P; the arrows stay swipes and never move the highlight.
+TEST_F(RunSceneInputTest, KeysPressTheButtonShownForThemAndTheArrowsStaySwipes) {
+  buildScene();
+  playIntro();
+  clearEvents();
+  engine::EventDispatcher& input = director()->getEventDispatcher();
+  input.dispatchKeyPressed(engine::KeyCode::Down);
+  input.dispatchSwipe(engine::SwipeDirection::Down);
+  EXPECT_EQ(swipes(), std::vector<int>{EventCode::SwipeDown});
+  EXPECT_EQ(scene_->getKeyboardFocus().getFocusedItem(), nullptr);
+  const struct {
+    engine::KeyCode key;
+    bool paused;
+  } presses[] = {{engine::KeyCode::Pause, true},
+                 {engine::KeyCode::Escape, false},
+                 {engine::KeyCode::Back, true},
+                 {engine::KeyCode::Pause, false}};
+  for (const auto& press : presses) {
+    clearEvents();
+    input.dispatchKeyPressed(press.key);
+    EXPECT_EQ(sceneFired(EventCode::PausePressed), press.paused) << static_cast<int>(press.key);
+    EXPECT_EQ(scene_->getNodes().optionLayer->isOpen(), press.paused);
+    // The resume count-down runs out before the pause button is back.
+    stepFrames(press.paused ? 30 : 310);
+    EXPECT_EQ(sceneFired(EventCode::ResumeCountdownDone), !press.paused);
+  }
+  EXPECT_EQ(model_->getGameState(), GameState::Running);
+}
+
+TEST_F(RunSceneInputTest, EscapeBeforeTheRunIsTheItemShopsBackButton) {
+  buildScene();
+  clearEvents();
+  director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::Escape);
+  EXPECT_EQ(sceneCodes(), (std::vector<int>{EventCode::ClickCue, EventCode::BackPressed}));
+}
+
+TEST_F(RunSceneInputTest, MuteGoesThroughTheOptionToggles) {
+  buildScene();
+  User* user = model_->getUser();
+  user->setIsMusicOn(true);
+  user->setIsEffectOn(false);
+  engine::MenuItemToggle* music = scene_->getNodes().musicToggle;
+  engine::MenuItemToggle* effects = scene_->getNodes().soundToggle;
+  const int musicShown = music->getSelectedIndex();
+  const int effectsShown = effects->getSelectedIndex();
+  director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::M);
+  EXPECT_FALSE(user->getIsMusicOn());
+  EXPECT_FALSE(user->getIsEffectOn()) << "only what was on goes off";
+  EXPECT_NE(music->getSelectedIndex(), musicShown);
+  EXPECT_EQ(effects->getSelectedIndex(), effectsShown);
+  director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::M);
+  EXPECT_TRUE(user->getIsMusicOn());
+  EXPECT_TRUE(user->getIsEffectOn());
+  EXPECT_EQ(music->getSelectedIndex(), musicShown);
+  EXPECT_NE(effects->getSelectedIndex(), effectsShown);
+}
+
 // Losing the focus during play opens the pause popup; before the run has
 // begun there is nothing to pause.
 TEST_F(RunSceneInputTest, GoingToTheBackgroundPausesARunInPlay) {

@@ -53,4 +53,21 @@ TEST(SwipeRuleTest, NoSwipeWithoutBothPointsOrWithoutMovement) {
   EXPECT_EQ(SwipeRule::codeFor(PointF(10.0f, 10.0f), PointF(10.0f, 10.0f)), 0);
 }
 
+TEST(SwipeRuleTest, ADragShorterThanTwentyUnitsIsATap) {
+  const PointF start(500.0f, 400.0f);
+  const struct {
+    float dx;
+    float dy;
+    int32_t code;
+  } cases[] = {
+      {-19.9f, 0.0f, 0}, {-20.0f, 0.0f, EventCode::SwipeLeft}, {0.0f, 19.0f, 0},
+      {11.0f, 16.0f, 0}, {12.0f, 16.0f, EventCode::SwipeUp},   {0.0f, -25.0f, EventCode::SwipeDown},
+      {3.0f, -3.0f, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SwipeRule::codeFor(start, PointF(start.x + c.dx, start.y + c.dy)), c.code)
+        << c.dx << "," << c.dy;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "desktop/overlay/OverlayPanel.h"
+
+// Asks before the program ends from the first screen: Quit (or Enter, or
+// the pad's A) ends it, Play on (or Esc, or the pad's B) keeps playing.
+class QuitPrompt : public OverlayPanel {
+ public:
+  using Quit = std::function<void()>;
+
+  static QuitPrompt* create(Quit quit) {
+    return engine::createWithSetUp<QuitPrompt>(std::move(quit));
+  }
+  bool setUp(Quit quit);
+  void keyPressed(engine::KeyCode key) override;
+
+  void answer(bool quits);
+
+ private:
+  Quit quit_;
+};
