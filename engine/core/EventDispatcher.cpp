@@ -59,6 +59,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     touchListeners_.emplace_back(touch);
   } else if (auto* key = dynamic_cast<EventListenerKeyboard*>(listener)) {
     keyListeners_.emplace_back(key);
+  } else if (auto* mouse = dynamic_cast<EventListenerMouse*>(listener)) {
+    mouseListeners_.emplace_back(mouse);
   }
 }
 
@@ -79,6 +81,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
   listener->node_ = nullptr;
   eraseListener(touchListeners_, listener);
   eraseListener(keyListeners_, listener);
+  eraseListener(mouseListeners_, listener);
   for (auto& entry : touches_) {
     eraseListener(entry.second.claimers, listener);
   }
@@ -92,6 +95,11 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node) {
     }
   }
   for (const auto& listener : keyListeners_) {
+    if (listener->getNode() == node) {
+      owned.push_back(listener.get());
+    }
+  }
+  for (const auto& listener : mouseListeners_) {
     if (listener->getNode() == node) {
       owned.push_back(listener.get());
     }
@@ -257,6 +265,17 @@ void EventDispatcher::dispatchKey(KeyCode key,
     if (listener->isRegistered() && function) {
       RefPtr<Node> holdNode(listener->getNode());
       function(key);
+    }
+  }
+}
+
+void EventDispatcher::dispatchMouseScroll(const PointF& location, float amount) {
+  for (const auto& listener : deliverable(mouseListeners_)) {
+    if (listener->isRegistered() && listener->onMouseScroll) {
+      RefPtr<Node> holdNode(listener->getNode());
+      if (listener->onMouseScroll(location, amount)) {
+        return;
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/base/PointF.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerMouse.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/SwipeGesture.h"
@@ -15,7 +16,7 @@ namespace engine {
 
 class Node;
 
-// Hands touches and keys to the listeners of the nodes on the running
+// Hands touches, keys and the mouse wheel to the listeners of the nodes on the running
 // scene and the director's overlay, front-most node first (the reverse of
 // drawing order; the overlay is in front). Listeners of nodes that are
 // hidden (or under a hidden parent), paused, or on neither hear nothing,
@@ -50,6 +51,8 @@ class EventDispatcher {
   // A whole stroke, began, moved and ended, from the middle of the visible
   // area the way `direction` points, as a synthetic touch.
   void dispatchSwipe(SwipeDirection direction);
+  // The wheel turned `amount` notches over `location` (design space).
+  void dispatchMouseScroll(const PointF& location, float amount);
 
  private:
   struct ActiveTouch {
@@ -67,6 +70,7 @@ class EventDispatcher {
 
   std::vector<RefPtr<EventListenerTouchOneByOne>> touchListeners_;
   std::vector<RefPtr<EventListenerKeyboard>> keyListeners_;
+  std::vector<RefPtr<EventListenerMouse>> mouseListeners_;
   std::map<int, ActiveTouch> touches_;
 };
 

@@ -195,6 +195,21 @@ void DesktopInput::handleMouse(const SDL_Event& event) {
   }
 }
 
+void DesktopInput::handleWheel(const SDL_Event& event) {
+  // Touchpads report fractions of a notch; older mice only whole notches.
+  float amount =
+      event.wheel.preciseY != 0.0f ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+  if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+    amount = -amount;
+  }
+  if (amount == 0.0f || event.wheel.which == SDL_TOUCH_MOUSEID) {
+    return;
+  }
+  dispatcher().dispatchMouseScroll(
+      toDesign(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)),
+      amount);
+}
+
 void DesktopInput::handleFinger(const SDL_Event& event) {
   const int id = touchIdForFinger(event.tfinger.fingerId);
   const PointF at = fingerToDesign(event.tfinger.x, event.tfinger.y);
@@ -235,6 +250,9 @@ bool DesktopInput::handleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
       handleMouse(event);
+      return true;
+    case SDL_MOUSEWHEEL:
+      handleWheel(event);
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

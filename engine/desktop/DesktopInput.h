@@ -16,7 +16,8 @@ namespace engine {
 // every finger become touches in design coordinates (through the window's
 // letterboxing), keys and game-controller buttons become key events, and
 // the arrows, W A S D, the direction pad and a flick of the left stick
-// also make swipes. Controllers are opened as they are plugged in.
+// also make swipes; the mouse wheel turns over the pointer's place.
+// Controllers are opened as they are plugged in.
 class DesktopInput {
  public:
   // Without a window, positions are taken as pixels of the frame.
@@ -33,6 +34,7 @@ class DesktopInput {
  private:
   void handleKeyDown(KeyCode key);
   void handleMouse(const SDL_Event& event);
+  void handleWheel(const SDL_Event& event);
   void handleFinger(const SDL_Event& event);
   void handleController(const SDL_Event& event);
   // A stick swipes once when pushed far along an axis, and again only after

@@ -41,8 +41,13 @@ bool ScrollView::setUp(const SizeF& viewSize, Node* container) {
   listener_->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
   listener_->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
   listener_->onTouchCancelled = [this](Touch* touch) { onTouchEnded(touch); };
-  Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(
-      listener_.get(), this);
+  EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
+  dispatcher.addEventListenerWithSceneGraphPriority(listener_.get(), this);
+  wheelListener_ = EventListenerMouse::create();
+  wheelListener_->onMouseScroll = [this](const PointF& location, float amount) {
+    return onMouseScroll(location, amount);
+  };
+  dispatcher.addEventListenerWithSceneGraphPriority(wheelListener_.get(), this);
   return true;
 }
 
@@ -157,6 +162,17 @@ void ScrollView::onTouchMoved(Touch* touch) {
 void ScrollView::onTouchEnded(Touch*) {
   dragging_ = false;
   dragStarted_ = false;
+}
+
+bool ScrollView::onMouseScroll(const PointF& location, float amount) {
+  if (!isInsideEnclosingViews(this, location) || !containsWorldPoint(location)) {
+    return false;
+  }
+  // A wheel turn while the finger drags is the finger's to settle.
+  if (!dragging_) {
+    setContentOffset(PointF(getContentOffset().x, getContentOffset().y - amount * kWheelStep));
+  }
+  return true;
 }
 
 void ScrollView::step(float dt) {

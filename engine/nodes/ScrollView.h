@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EventListenerMouse.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/ScrollViewDelegate.h"
@@ -12,13 +13,16 @@ namespace engine {
 // maximum (its bottom at the view's bottom). A drag moves the content with
 // the finger (with resistance past the ends), lifting the finger lets it
 // glide to a stop and springs it back inside the limits. Only what lies
-// inside the view is drawn, and touches outside it pass on. The view's
+// inside the view is drawn, and touches outside it pass on. The mouse
+// wheel over the view scrolls it by kWheelStep a notch, within the limits;
+// turned away from the player it moves towards the top. The view's
 // lower-left corner is the node's origin. The delegate is not retained.
 class ScrollView : public Node {
  public:
   // Finger travel before a touch counts as a drag rather than a tap.
   static constexpr float kDragThreshold = 8.0f;
   static constexpr float kAnimationDuration = 0.15f;
+  static constexpr float kWheelStep = 80.0f;
 
   // A new empty container when `container` is null.
   static ScrollView* create(const SizeF& viewSize, Node* container = nullptr) {
@@ -56,6 +60,7 @@ class ScrollView : public Node {
   bool onTouchBegan(Touch* touch);
   void onTouchMoved(Touch* touch);
   void onTouchEnded(Touch* touch);
+  bool onMouseScroll(const PointF& location, float amount);
   void moveContentTo(float y);
   void stopMotion();
   // One frame of gliding, bouncing or animating; false once at rest.
@@ -64,6 +69,7 @@ class ScrollView : public Node {
   SizeF viewSize_;
   RefPtr<Node> container_;
   RefPtr<EventListenerTouchOneByOne> listener_;
+  RefPtr<EventListenerMouse> wheelListener_;
   ScrollViewDelegate* delegate_ = nullptr;
   bool dragging_ = false;
   bool dragStarted_ = false;

@@ -280,6 +280,37 @@ TEST_F(DesktopPlatformTest, MouseDragIsATouchInDesignCoordinates) {
   EXPECT_EQ(reader_->swipes, std::vector<std::string>{"up"});
 }
 
+TEST_F(DesktopPlatformTest, TheWheelTurnsOverThePointerInDesignCoordinates) {
+  std::vector<std::pair<PointF, float>> turns;
+  auto* listener = engine::EventListenerMouse::create();
+  listener->onMouseScroll = [&](const PointF& at, float amount) {
+    turns.emplace_back(at, amount);
+    return true;
+  };
+  director()->getEventDispatcher().addEventListenerWithSceneGraphPriority(
+      listener, director()->getRunningScene());
+  auto wheel = [this](int y, float precise, Uint32 direction, Uint32 which) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = y;
+    event.wheel.preciseY = precise;
+    event.wheel.direction = direction;
+    event.wheel.which = which;
+    event.wheel.mouseX = 200;
+    event.wheel.mouseY = 700;
+    push(event);
+  };
+  wheel(1, 1.0f, SDL_MOUSEWHEEL_NORMAL, 0);
+  wheel(-2, 0.0f, SDL_MOUSEWHEEL_NORMAL, 0);
+  wheel(0, 0.25f, SDL_MOUSEWHEEL_FLIPPED, 0);
+  wheel(1, 1.0f, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID);
+  wheel(0, 0.0f, SDL_MOUSEWHEEL_NORMAL, 0);
+  ASSERT_TRUE(platform_.pumpEvents(app_));
+  using Turn = std::pair<PointF, float>;
+  const PointF at(200.0f, 68.0f);
+  EXPECT_EQ(turns, (std::vector<Turn>{{at, 1.0f}, {at, -2.0f}, {at, -0.25f}}));
+}
+
 TEST_F(DesktopPlatformTest, FingersAreTouchesOfTheirOwn) {
   auto finger = [this](Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event event{};

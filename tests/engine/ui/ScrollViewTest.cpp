@@ -110,6 +110,37 @@ TEST_F(ScrollViewTest, TouchesOutsideTheViewPassOn) {
   EXPECT_EQ(dispatcher().getActiveTouchCount(), 0u) << "key swipes do not scroll";
 }
 
+TEST_F(ScrollViewTest, TheWheelScrollsTheListUnderThePointerWithinItsLimits) {
+  // A listener behind the list hears only the turns the list does not take.
+  std::vector<float> behind;
+  auto* wheel = engine::EventListenerMouse::create();
+  wheel->onMouseScroll = [&](const PointF&, float amount) {
+    behind.push_back(amount);
+    return true;
+  };
+  dispatcher().addEventListenerWithSceneGraphPriority(wheel, scene_);
+  view_->setContentOffset(view_->minContainerOffset());
+  const PointF inView(500.0f, 300.0f);
+  const struct {
+    PointF at;
+    float notches;
+    float offset;
+  } cases[] = {
+      // Towards the player: further down the list.
+      {inView, -1.0f, -1490.0f + ScrollView::kWheelStep},
+      {inView, -0.5f, -1490.0f + ScrollView::kWheelStep * 1.5f},
+      // Away from the player, past the top: held at the top.
+      {inView, 3.0f, -1490.0f},
+      {inView, -100.0f, 0.0f},
+      {PointF(50.0f, 300.0f), 1.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    dispatcher().dispatchMouseScroll(c.at, c.notches);
+    EXPECT_FLOAT_EQ(offset(), c.offset) << c.notches;
+  }
+  EXPECT_EQ(behind, std::vector<float>{1.0f});
+}
+
 TEST_F(ScrollViewTest, ButtonInTheListTapsButADragScrollsInstead) {
   int taps = 0;
   engine::Node* picture = engine::Node::create();
