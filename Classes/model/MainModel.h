@@ -189,8 +189,16 @@ class MainModel : public Model {
   void buyItem(int type);
   void upgradeItem(int type);
   void upgradeAchievement(int type);
+  // Each command refuses, changing and saving nothing, what the rules do
+  // not allow: a second purchase of an item in one run, a reward that is
+  // not claimable, the selection of a beast not owned or already in use,
+  // the purchase of a beast not for sale. They act on the catalogue's own
+  // entry of the beast given.
   void selectBeast(Beast* beast);
   void buyBeast(Beast* beast);
+  // The player has looked at a beast for sale: its new badge goes for
+  // good, saved at once.
+  void markBeastClaimed(Beast* beast);
   void countAchievement(int type, int amount);
   void reloadItemShopValue();
   void unlockGameCenterCHM();
@@ -225,6 +233,9 @@ class MainModel : public Model {
   engine::RefPtr<SkeletonDataModel> skeletonDataModel_;
 
   void fire(int32_t code, engine::RefCounted* data = nullptr);
+  bool isItemBought(int type) const;
+  // The catalogue's entry of the beast's id and form, or null.
+  Beast* findCatalogueBeast(const Beast* beast) const;
   void setAllowTransforms(bool allow);
   // Allows the one form (0 allows none).
   void allowTransform(int form);

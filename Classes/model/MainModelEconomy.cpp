@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/base/ValueBox.h"
 #include "framework/EventCode.h"
 #include "model/MainModel.h"
@@ -80,15 +81,24 @@ engine::RefList<Beast>* MainModel::findBeasts(int form) const {
 }
 
 bool MainModel::isUnlimitedItemShop(int type) const {
-  if (type != ItemType::Double && type != ItemType::Magnet) {
-    return false;
-  }
+  return (type == ItemType::Double || type == ItemType::Magnet) && isItemBought(type);
+}
+
+bool MainModel::isItemBought(int type) const {
   for (const auto& bought : *getBoughtItemList()) {
     if (bought->getValue() == type) {
       return true;
     }
   }
   return false;
+}
+
+Beast* MainModel::findCatalogueBeast(const Beast* beast) const {
+  if (beast == nullptr) {
+    return nullptr;
+  }
+  Beast* entry = findBeast(beast->getId());
+  return entry != nullptr && entry->getType() == beast->getType() ? entry : nullptr;
 }
 
 bool MainModel::isAchievementsClaimed() const {
@@ -117,6 +127,11 @@ void MainModel::buyItem(int type) {
   ItemShop* item = findItemShop(type);
   User* user = getUser();
   if (item == nullptr || user == nullptr) {
+    return;
+  }
+  // One of each kind a run: a second one would be paid for and do nothing.
+  if (isItemBought(type)) {
+    engine::log("buyItem: item %d is already bought for this run", type);
     return;
   }
   const int cost = item->getBuyCost();
@@ -159,8 +174,12 @@ void MainModel::upgradeItem(int type) {
 void MainModel::upgradeAchievement(int type) {
   Achievement* achievement = findAchievementInList(type);
   User* user = getUser();
-  if (achievement == nullptr || user == nullptr ||
-      achievement->getMaxLevel() < achievement->getCurrentLevel()) {
+  if (achievement == nullptr || user == nullptr) {
+    return;
+  }
+  // Also refuses a completed achievement, so no reward is paid twice.
+  if (!achievement->isClaimable()) {
+    engine::log("upgradeAchievement: achievement %d has no reward to claim", type);
     return;
   }
   // Held: the next level's row replaces the reward box.
@@ -168,7 +187,9 @@ void MainModel::upgradeAchievement(int type) {
   const int amount = reward ? reward->getValue() : 0;
   if (type == AchievementType::WingsRun || type == AchievementType::PowerRun ||
       type == AchievementType::TinyRun) {
-    if (Beast* beast = findBeast(amount)) {
+    // A beast the player already has (a save from elsewhere) stays his.
+    Beast* beast = findBeast(amount);
+    if (beast != nullptr && beast->getState() == BeastState::Locked) {
       beast->setState(BeastState::Unlocked);
       beast->setIsClaimed(false);
     }
@@ -183,37 +204,31 @@ void MainModel::upgradeAchievement(int type) {
 }
 
 void MainModel::selectBeast(Beast* beast) {
-  if (beast == nullptr) {
+  Beast* chosen = findCatalogueBeast(beast);
+  if (chosen == nullptr || chosen->getState() != BeastState::Owned) {
+    engine::log("selectBeast: beast %d is not owned or already in use",
+                beast != nullptr ? beast->getId() : 0);
     return;
   }
-  const int id = beast->getId();
-  engine::RefPtr<engine::RefList<Beast>> sameForm = findBeasts(beast->getType());
+  engine::RefPtr<engine::RefList<Beast>> sameForm = findBeasts(chosen->getType());
   for (const auto& candidate : *sameForm) {
-    if (candidate->getState() == BeastState::Owned ||
-        candidate->getState() == BeastState::Selected) {
+    if (candidate->getState() == BeastState::Selected) {
       candidate->setState(BeastState::Owned);
     }
-    if (candidate->getId() == id) {
-      candidate->setState(BeastState::Selected);
-    }
   }
+  chosen->setState(BeastState::Selected);
   fire(EventCode::BeastSelected);
   saveDatas();
 }
 
 void MainModel::buyBeast(Beast* beast) {
   User* user = getUser();
-  if (beast == nullptr || user == nullptr) {
+  Beast* chosen = findCatalogueBeast(beast);
+  if (chosen == nullptr || user == nullptr) {
     return;
   }
-  Beast* chosen = nullptr;
-  engine::RefPtr<engine::RefList<Beast>> sameForm = findBeasts(beast->getType());
-  for (const auto& candidate : *sameForm) {
-    if (chosen == nullptr && candidate->getId() == beast->getId()) {
-      chosen = candidate.get();
-    }
-  }
-  if (chosen == nullptr) {
+  if (chosen->getState() != BeastState::Unlocked) {
+    engine::log("buyBeast: beast %d is not for sale", chosen->getId());
     return;
   }
   if (chosen->getPrice() > user->getSoulTotal()) {
@@ -224,6 +239,15 @@ void MainModel::buyBeast(Beast* beast) {
   chosen->setState(BeastState::Owned);
   fire(EventCode::BeastBought, chosen);
   fire(EventCode::SoulsSpent, engine::IntBox::create(chosen->getPrice()));
+  saveDatas();
+}
+
+void MainModel::markBeastClaimed(Beast* beast) {
+  Beast* seen = findCatalogueBeast(beast);
+  if (seen == nullptr || seen->getState() != BeastState::Unlocked || seen->getIsClaimed()) {
+    return;
+  }
+  seen->setIsClaimed(true);
   saveDatas();
 }
 

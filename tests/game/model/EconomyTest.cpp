@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "RunModelTest.h"
 #include "framework/EventCode.h"
 
@@ -23,6 +27,7 @@ TEST_F(EconomyTest, AnItemCanBeBoughtDownToExactlyNoSouls) {
 TEST_F(EconomyTest, RefusalsChangeAndSaveNothing) {
   ItemShop* top = model_->findItemShop(ItemType::Double);
   top->setCurrentLevel(ItemShop::kMaxLevel);
+  model_->findBeast(2)->setState(BeastState::Unlocked);
   model_->saveDatas();
   const struct {
     int souls;
@@ -48,7 +53,7 @@ TEST_F(EconomyTest, RefusalsChangeAndSaveNothing) {
   }
   EXPECT_EQ(top->getCurrentLevel(), ItemShop::kMaxLevel);
   EXPECT_TRUE(model_->getBoughtItemList()->empty());
-  EXPECT_EQ(model_->findBeast(2)->getState(), BeastState::Locked);
+  EXPECT_EQ(model_->findBeast(2)->getState(), BeastState::Unlocked);
 }
 
 TEST_F(EconomyTest, AnUpgradePaysThePriceOfTheLevelItLeaves) {
@@ -68,6 +73,8 @@ TEST_F(EconomyTest, AnUpgradePaysThePriceOfTheLevelItLeaves) {
 
 TEST_F(EconomyTest, ClaimsPaySoulsOrUnlockABeast) {
   user()->setSoulTotal(10);
+  model_->countAchievement(AchievementType::WingsRun, 3000);
+  model_->countAchievement(AchievementType::RunTotal, 10000);
   model_->upgradeAchievement(AchievementType::WingsRun);
   Beast* beast = model_->findBeast(2);
   EXPECT_EQ(beast->getState(), BeastState::Unlocked);
@@ -90,6 +97,7 @@ TEST_F(EconomyTest, ClaimsPaySoulsOrUnlockABeast) {
 
 TEST_F(EconomyTest, ACompletedAchievementPaysNothingMore) {
   Achievement* runs = model_->findAchievementInList(AchievementType::RunTotal);
+  runs->setCurrentValue(500000);
   for (int level = 1; level <= runs->getMaxLevel(); ++level) {
     model_->upgradeAchievement(AchievementType::RunTotal);
   }
@@ -126,6 +134,96 @@ TEST_F(EconomyTest, ABeastBoughtWithTheLastSoulsIsOwned) {
   EXPECT_EQ(events_[1].value, 3000);
 }
 
+TEST_F(EconomyTest, CommandsRefuseWhatTheRulesDoNotAllowAndSaveNothing) {
+  user()->setSoulTotal(100000);
+  model_->buyItem(ItemType::Protect);
+  model_->findBeast(3)->setState(BeastState::Unlocked);
+  model_->findBeast(4)->setState(BeastState::Owned);
+  model_->saveDatas();
+  // Copies that claim what the catalogue does not: the catalogue decides.
+  engine::RefPtr<Beast> forgedOwned = Beast::create(2);
+  forgedOwned->setState(BeastState::Owned);
+  engine::RefPtr<Beast> forgedForSale = Beast::create(2);
+  forgedForSale->setState(BeastState::Unlocked);
+  auto beastStates = [this] {
+    std::vector<int> states;
+    for (const auto& beast : *model_->getBeastList()) {
+      states.push_back(beast->getState());
+    }
+    return states;
+  };
+  const std::vector<int> states = beastStates();
+  const std::string saved = storedUser();
+  const struct {
+    const char* what;
+    std::function<void()> command;
+  } cases[] = {
+      {"a second protect item in the run", [&] { model_->buyItem(ItemType::Protect); }},
+      {"a reward not reached", [&] { model_->upgradeAchievement(AchievementType::RunTotal); }},
+      {"selecting a locked beast", [&] { model_->selectBeast(model_->findBeast(2)); }},
+      {"selecting a beast for sale", [&] { model_->selectBeast(model_->findBeast(3)); }},
+      {"selecting the beast in use", [&] { model_->selectBeast(model_->findBeast(1)); }},
+      {"selecting through a forged copy", [&] { model_->selectBeast(forgedOwned.get()); }},
+      {"buying a locked beast", [&] { model_->buyBeast(model_->findBeast(2)); }},
+      {"buying an owned beast", [&] { model_->buyBeast(model_->findBeast(4)); }},
+      {"buying the beast in use", [&] { model_->buyBeast(model_->findBeast(6)); }},
+      {"buying through a forged copy", [&] { model_->buyBeast(forgedForSale.get()); }},
+      {"no beast at all",
+       [&] {
+         model_->selectBeast(nullptr);
+         model_->buyBeast(nullptr);
+       }},
+  };
+  for (const auto& c : cases) {
+    clearEvents();
+    c.command();
+    EXPECT_TRUE(events_.empty()) << c.what;
+    EXPECT_EQ(user()->getSoulTotal(), 100000 - 300) << c.what;
+    EXPECT_EQ(beastStates(), states) << c.what;
+    EXPECT_EQ(storedUser(), saved) << c.what;
+  }
+  EXPECT_EQ(model_->getBoughtItemList()->size(), 1u);
+  EXPECT_EQ(model_->findAchievementInList(AchievementType::RunTotal)->getCurrentLevel(), 1);
+}
+
+TEST_F(EconomyTest, ARewardIsPaidOnceAndNeverTakesABeastBack) {
+  Achievement* wings = model_->findAchievementInList(AchievementType::WingsRun);
+  model_->countAchievement(AchievementType::RunTotal, 10000);
+  model_->upgradeAchievement(AchievementType::RunTotal);
+  model_->upgradeAchievement(AchievementType::RunTotal);
+  EXPECT_EQ(user()->getSoulTotal(), 1000);
+  EXPECT_EQ(model_->findAchievementInList(AchievementType::RunTotal)->getCurrentLevel(), 2);
+
+  // A save from elsewhere may already hold the reward beast: claiming keeps
+  // it in use rather than putting it back on sale.
+  model_->findBeast(2)->setState(BeastState::Owned);
+  model_->selectBeast(model_->findBeast(2));
+  wings->setCurrentValue(3000);
+  clearEvents();
+  model_->upgradeAchievement(AchievementType::WingsRun);
+  EXPECT_EQ(codes(), std::vector<int>{EventCode::AchievementClaimed});
+  EXPECT_EQ(wings->getCurrentLevel(), 2);
+  EXPECT_EQ(model_->findBeast(2)->getState(), BeastState::Selected);
+}
+
+TEST_F(EconomyTest, TheClaimedMarkOfABeastForSaleIsSavedAtOnce) {
+  model_->findBeast(3)->setState(BeastState::Unlocked);
+  model_->findBeast(3)->setIsClaimed(false);
+  model_->saveDatas();
+  const std::string saved = storedUser();
+  for (int id : {2, 6}) {
+    model_->markBeastClaimed(model_->findBeast(id));
+    EXPECT_EQ(storedUser(), saved) << "beast " << id << " is not for sale";
+  }
+  model_->markBeastClaimed(model_->findBeast(3));
+  EXPECT_TRUE(model_->findBeast(3)->getIsClaimed());
+  EXPECT_TRUE(model_->isBeastsClaimed());
+  model_->findBeast(3)->setIsClaimed(false);
+  model_->getDataModel()->loadUser();
+  EXPECT_TRUE(model_->findBeast(3)->getIsClaimed());
+  EXPECT_TRUE(events_.empty());
+}
+
 TEST_F(EconomyTest, SelectedBeastsLengthenTheItems) {
   ItemShop* magnet = model_->findItemShop(ItemType::Magnet);
   ItemShop* invisible = model_->findItemShop(ItemType::Invisible);
@@ -136,6 +234,7 @@ TEST_F(EconomyTest, SelectedBeastsLengthenTheItems) {
   EXPECT_EQ(invisible->getTimeAffected(), 7);
   EXPECT_EQ(protect->getTimeAffected(), 15);
   // Beast 5 adds 40 % magnet, 30 % invisible and 20 % protect.
+  model_->findBeast(5)->setState(BeastState::Owned);
   model_->selectBeast(model_->findBeast(5));
   for (int run = 0; run < 2; ++run) {
     model_->reset();

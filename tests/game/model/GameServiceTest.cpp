@@ -30,6 +30,7 @@ TEST_F(GameServiceTest, NothingIsPostedOrUnlockedWhileSignedOut) {
 TEST_F(GameServiceTest, SignInPostsTheScoreAndEveryLevelEarned) {
   user()->setHighScore(777);
   Achievement* deaths = model_->findAchievementInList(AchievementType::Deaths);
+  deaths->setCurrentValue(50);
   model_->upgradeAchievement(AchievementType::Deaths);
   model_->upgradeAchievement(AchievementType::Deaths);
   deaths->setCurrentValue(deaths->getTotalValue());

@@ -167,6 +167,8 @@ TEST_F(LifecycleTest, RevivalProtectionLastsThreeSecondsOfPlay) {
 
 TEST_F(LifecycleTest, GiveUpPaysTheSoulsWithTheBeastBonusRoundedUp) {
   // Beasts 2 (5 %) and 8 (10 %) give 15 %: 7 souls pay ceiling(8.05) = 9.
+  model_->findBeast(2)->setState(BeastState::Owned);
+  model_->findBeast(8)->setState(BeastState::Owned);
   model_->selectBeast(model_->findBeast(2));
   model_->selectBeast(model_->findBeast(8));
   user()->setSoulTotal(100);
