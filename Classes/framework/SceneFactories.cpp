@@ -3,6 +3,8 @@
 #include "scene/LoadingTarget.h"
 
 // Scene headers, one line each.
+#include "scene/menu/AchievementScene.h"
+#include "scene/menu/BeastScene.h"
 #include "scene/menu/GameOverScene.h"
 #include "scene/menu/MainScene.h"
 #include "scene/menu/ShopScene.h"
@@ -24,9 +26,10 @@ const Row kRows[] = {
 
     {LoadingTarget::Shop, [](MainModel* m) -> View* { return ShopScene::create(m); }},
 
-    {LoadingTarget::Beasts, nullptr},
+    {LoadingTarget::Beasts, [](MainModel* m) -> View* { return BeastScene::create(m); }},
 
-    {LoadingTarget::Achievements, nullptr},
+    {LoadingTarget::Achievements,
+     [](MainModel* m) -> View* { return AchievementScene::create(m); }},
 
     {LoadingTarget::Run, [](MainModel* m) -> View* { return GameScene::create(m); }},
 
