@@ -22,6 +22,7 @@ class GameOverSceneTest : public MenuSceneTest {
   // to the balance.
   int endRun(int souls, float metres, const std::vector<int>& beasts = {}) {
     for (int id : beasts) {
+      model_->findBeast(id)->setState(BeastState::Owned);
       model_->selectBeast(model_->findBeast(id));
     }
     model_->reset();
