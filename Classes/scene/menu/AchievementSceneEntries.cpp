@@ -47,7 +47,8 @@ engine::MenuItemImage* AchievementScene::createClaimButton(int type) {
     return sprite;
   };
   engine::MenuItemImage* button = engine::MenuItemImage::create(
-      picture("button_cost_normal.png", kWhite), picture("button_cost_selected.png", kGrey),
+      // Grey would hardly stand out from the pressed picture.
+      picture("button_cost_normal.png", kWhite), picture("button_cost_selected.png", kWhite),
       nullptr, [this](engine::RefCounted* sender) { claimCallback(sender); });
   if (button != nullptr) {
     button->setTag(type);

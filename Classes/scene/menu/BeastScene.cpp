@@ -20,7 +20,9 @@ constexpr float kButtonFontSize = 32.0f;
 constexpr float kInfoFontSize = 18.0f;
 const engine::SizeF kRowSize(720.0f, 138.0f);
 const engine::ColorRGBA kRequirementColor(255, 244, 139);
+const engine::ColorRGBA kButtonTextColor(64, 36, 16);
 constexpr float kBadgeBlinkSeconds = 0.4f;
+constexpr int kSymbolZ = -2;
 
 engine::Label* createLabel(const std::string& text, float size,
                            engine::TextHAlignment alignment = engine::TextHAlignment::Center) {
@@ -33,6 +35,8 @@ engine::Sprite* labelledPicture(NodeFactory& nodes, const std::string& frame,
                                 engine::Label* label) {
   engine::Sprite* picture = nodes.createSprite(frame);
   if (picture != nullptr && label != nullptr) {
+    // White would hardly stand out from the light button.
+    label->setTextColor(kButtonTextColor);
     const engine::SizeF size = picture->getContentSize();
     label->setPosition(size.width * 0.5f, size.height * 0.5f);
     picture->addChild(label);
@@ -216,9 +220,10 @@ bool BeastScene::createLayerBeasts() {
     return false;
   }
   symbolAnimation_->setAnimation(1, "animation-01", true);
-  beastsLayer_->addChild(symbol01_.get());
-  beastsLayer_->addChild(symbol02_.get());
-  beastsLayer_->addChild(symbolAnimation_.get());
+  // The beast shown stands between the symbol and the texts and buttons.
+  beastsLayer_->addChild(symbol01_.get(), kSymbolZ);
+  beastsLayer_->addChild(symbol02_.get(), kSymbolZ);
+  beastsLayer_->addChild(symbolAnimation_.get(), kSymbolZ);
   beastsLayer_->addChild(row);
   beastsLayer_->addChild(actionMenu_.get());
   for (engine::Label* label : {bonusLeftLabel_.get(), bonusRightLabel_.get(),

@@ -27,6 +27,8 @@
 class BeastScene : public View {
  public:
   static constexpr int kShownBeastTag = 1;
+  // Behind the row, the buttons and the texts.
+  static constexpr int kShownBeastZ = -1;
   static constexpr int kLeftArrowTag = 1;
   static constexpr int kRightArrowTag = 2;
   static constexpr int kFirstPage = 1;

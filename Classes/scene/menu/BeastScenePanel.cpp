@@ -180,7 +180,7 @@ void BeastScene::addBeastAnimation(Beast* beast) {
       animation->setPosition(w * 0.5f, nearSymbol);
       break;
   }
-  beastsLayer_->addChild(animation, 0, kShownBeastTag);
+  beastsLayer_->addChild(animation, kShownBeastZ, kShownBeastTag);
 }
 
 void BeastScene::processEvent(GameEvent* event) {
