@@ -95,6 +95,8 @@ void GameApp::traceEvents() {
       engine::log("event %d %g", code, static_cast<double>(real->getValue()));
     } else if (const auto* flag = dynamic_cast<const engine::BoolBox*>(data)) {
       engine::log("event %d %d", code, flag->getValue() ? 1 : 0);
+    } else if (const auto* beast = dynamic_cast<const Beast*>(data)) {
+      engine::log("event %d beast %d", code, beast->getId());
     } else {
       engine::log("event %d", code);
     }
