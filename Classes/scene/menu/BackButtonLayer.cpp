@@ -13,6 +13,8 @@ bool BackButtonLayer::setUp(NodeFactory& nodes, engine::MenuItem::Callback callb
   if (menu == nullptr) {
     return false;
   }
+  // Esc and the pad's back button do what this button does.
+  button_->addShortcut(engine::KeyCommand::Back);
   const engine::SizeF visible = engine::Director::getInstance()->getVisibleSize();
   const engine::SizeF size = button_->getContentSize();
   button_->setPosition(size.width * 0.5f + 10.0f, visible.height - size.height * 0.5f - 10.0f);
