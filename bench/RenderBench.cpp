@@ -219,6 +219,8 @@ void compare(benchmark::State& state, engine::Renderer& engineRenderer, BareFram
 void BM_FrameSoftware(benchmark::State& state) {
   Frame frame = buildFrame();
   engine::SoftwareRenderer engineRenderer(kWidth, kHeight);
+  // The same frame again and again: each one must be drawn to be measured.
+  engineRenderer.setSkipsUnchangedFrames(false);
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -251,6 +253,7 @@ void BM_FrameWindow(benchmark::State& state) {
   {
     Frame frame = buildFrame();
     engine::SdlWindowRenderer engineRenderer(window, renderer);
+    engineRenderer.setSkipsUnchangedFrames(false);
     {
       BareFrame bare(renderer, frame);
       compare(state, engineRenderer, bare, [renderer] { SDL_RenderPresent(renderer); });

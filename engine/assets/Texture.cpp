@@ -34,6 +34,10 @@ bool Texture::setUp(const std::string& name, Image image) {
   return true;
 }
 
+void Texture::releasePixels() const {
+  std::vector<uint8_t>().swap(image_.pixels);
+}
+
 void Texture::addReleaseListener(TextureReleaseListener* listener) {
   listeners().push_back(listener);
 }

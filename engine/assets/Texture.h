@@ -40,13 +40,22 @@ class Texture : public RefCounted {
   SizeF getContentSizeInPixels() const {
     return SizeF(static_cast<float>(image_.width), static_cast<float>(image_.height));
   }
+  // The decoded pixels; empty once a backend that keeps its own copy took
+  // them (the size stays).
   const Image& getImage() const { return image_; }
-  size_t getByteCount() const { return image_.pixels.size(); }
+  // The pixels of the texture, wherever they are held.
+  size_t getByteCount() const { return static_cast<size_t>(image_.width) * image_.height * 4; }
+  // Frees the decoded pixels: a drawing backend holds the texture now and
+  // nothing else reads them. Only the cache's copy goes, never the texture.
+  void releasePixels() const;
+  bool hasPixels() const { return !image_.pixels.empty(); }
 
  private:
   uint64_t id_;
   std::string name_;
-  Image image_;
+  // Mutable for releasePixels: letting go of the decoded copy changes
+  // nothing anyone can draw.
+  mutable Image image_;
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ DesktopPlatform::~DesktopPlatform() {
     if (Director* director = Director::getInstanceIfAlive()) {
       director->setRenderer(nullptr);
     }
+    windowRenderer_ = nullptr;
     SDL_DestroyRenderer(sdlRenderer_);
   }
   if (window_ != nullptr) {
@@ -100,8 +101,11 @@ bool DesktopPlatform::openWindow(Display* display) {
     windowFailed_ = true;
     return false;
   }
-  Director::getInstance()->setRenderer(
-      std::make_unique<LetterboxRenderer>(window_, sdlRenderer_, size));
+  auto renderer = std::make_unique<LetterboxRenderer>(window_, sdlRenderer_, size);
+  // A screenshot draws the textures again through the software backend.
+  renderer->setReleasesUploadedPixels(config_.screenshotPath.empty());
+  windowRenderer_ = renderer.get();
+  Director::getInstance()->setRenderer(std::move(renderer));
   input_ = std::make_unique<DesktopInput>(window_);
   return true;
 }
@@ -294,6 +298,13 @@ void DesktopPlatform::handleWindowEvent(const SDL_Event& event, Application& app
       director->getEventDispatcher().cancelAllTouches();
       if (director->isAnimating()) {
         application.applicationDidEnterBackground();
+      }
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // What the window showed may be gone, though the frame is the same.
+      if (windowRenderer_ != nullptr) {
+        windowRenderer_->invalidateFrame();
       }
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

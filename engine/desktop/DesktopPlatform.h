@@ -18,6 +18,7 @@ class Display;
 class InputPlayback;
 class InputRecorder;
 class InputScript;
+class SdlRenderer;
 
 struct DesktopConfig {
   // No window: frames are drawn by a renderer in memory and every frame
@@ -91,6 +92,8 @@ class DesktopPlatform {
   std::unique_ptr<InputRecorder> recorder_;
   // The frame the input handled now comes before, counted from 1.
   uint64_t nextFrame_ = 1;
+  // The director's renderer while there is a window.
+  SdlRenderer* windowRenderer_ = nullptr;
   bool videoStarted_ = false;
   bool windowFailed_ = false;
   bool fullscreen_ = false;

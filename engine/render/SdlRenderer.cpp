@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -39,6 +41,11 @@ SDL_BlendMode fallbackBlend(BlendMode blend) {
 
 SDL_Texture* uploadTexture(SDL_Renderer* renderer, const Texture& texture) {
   const Image& image = texture.getImage();
+  if (image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
+    log("SdlRenderer: the pixels of \"%s\" were already handed to another renderer",
+        texture.getName().c_str());
+    return nullptr;
+  }
   SDL_Texture* device = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (device == nullptr) {
@@ -76,10 +83,16 @@ void SdlRenderer::releaseDeviceTextures() {
       SDL_DestroyTexture(entry.second);
     }
   }
+  for (SDL_Texture* texture : released_) {
+    SDL_DestroyTexture(texture);
+  }
+  released_.clear();
   deviceTextures_.clear();
   batchTexture_ = nullptr;
   vertices_.clear();
   indices_.clear();
+  frame_.clear();
+  hasShown_ = false;
 }
 
 void SdlRenderer::textureReleased(uint64_t textureId) {
@@ -87,29 +100,43 @@ void SdlRenderer::textureReleased(uint64_t textureId) {
   if (found == deviceTextures_.end()) {
     return;
   }
-  if (found->second == batchTexture_) {
-    flush();
-  }
   if (found->second != nullptr) {
-    SDL_DestroyTexture(found->second);
+    released_.push_back(found->second);
   }
   deviceTextures_.erase(found);
 }
 
+void SdlRenderer::Frame::clear() {
+  batches.clear();
+  vertices.clear();
+  indices.clear();
+}
+
+bool SdlRenderer::Frame::sameAs(const Frame& other) const {
+  const auto sameBatch = [](const Batch& a, const Batch& b) {
+    return a.textureId == b.textureId && a.blend == b.blend && a.clipped == b.clipped &&
+           std::equal(a.clip, a.clip + 4, b.clip) && a.firstVertex == b.firstVertex &&
+           a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex &&
+           a.indexCount == b.indexCount;
+  };
+  return clearColor == other.clearColor && width == other.width && height == other.height &&
+         batches.size() == other.batches.size() && vertices.size() == other.vertices.size() &&
+         indices == other.indices &&
+         std::equal(batches.begin(), batches.end(), other.batches.begin(), sameBatch) &&
+         (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(),
+                                          vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
+
 void SdlRenderer::beginFrame(const ColorRGBA& clearColor, float designToPixels) {
-  drawCalls_ = 0;
+  frame_.clear();
   if (renderer_ == nullptr) {
     return;
   }
   scale_ = designToPixels;
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  outputHeight_ = static_cast<float>(height);
+  SDL_GetRendererOutputSize(renderer_, &frame_.width, &frame_.height);
+  frame_.clearColor = clearColor;
+  outputHeight_ = static_cast<float>(frame_.height);
   clips_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-  SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::endFrame() {
@@ -117,7 +144,51 @@ void SdlRenderer::endFrame() {
     return;
   }
   flush();
-  present();
+  if (skipsUnchanged_ && hasShown_ && !invalidated_ && frame_.sameAs(shown_)) {
+    ++framesSkipped_;
+  } else {
+    replayFrame();
+    present();
+    ++framesShown_;
+    std::swap(frame_, shown_);
+    hasShown_ = true;
+    invalidated_ = false;
+  }
+  for (SDL_Texture* texture : released_) {
+    SDL_DestroyTexture(texture);
+  }
+  released_.clear();
+}
+
+void SdlRenderer::replayFrame() {
+  const ColorRGBA& color = frame_.clearColor;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer_);
+  bool clipped = false;
+  SDL_Rect clip{0, 0, 0, 0};
+  for (const Batch& batch : frame_.batches) {
+    const SDL_Rect wanted{batch.clip[0], batch.clip[1], batch.clip[2], batch.clip[3]};
+    if (batch.clipped != clipped || (clipped && !SDL_RectEquals(&wanted, &clip))) {
+      clipped = batch.clipped;
+      clip = wanted;
+      applyClip(clipped, clip);
+    }
+    const SDL_BlendMode mode = toSdlBlend(batch.blend);
+    if (batch.texture != nullptr) {
+      if (SDL_SetTextureBlendMode(batch.texture, mode) != 0) {
+        SDL_SetTextureBlendMode(batch.texture, fallbackBlend(batch.blend));
+      }
+    } else if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) {
+      SDL_SetRenderDrawBlendMode(renderer_, fallbackBlend(batch.blend));
+    }
+    SDL_RenderGeometry(renderer_, batch.texture, frame_.vertices.data() + batch.firstVertex,
+                       batch.vertexCount, frame_.indices.data() + batch.firstIndex,
+                       batch.indexCount);
+  }
+  if (clipped) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
 }
 
 SDL_Texture* SdlRenderer::deviceTexture(const Texture* texture) {
@@ -128,6 +199,9 @@ SDL_Texture* SdlRenderer::deviceTexture(const Texture* texture) {
   // A texture that could not be copied is remembered as null and skipped.
   SDL_Texture* device = uploadTexture(renderer_, *texture);
   deviceTextures_.emplace(texture->getId(), device);
+  if (device != nullptr && releasesPixels_) {
+    texture->releasePixels();
+  }
   return device;
 }
 
@@ -141,10 +215,12 @@ SDL_Vertex SdlRenderer::toSdl(const Vertex& vertex) const {
   return out;
 }
 
-void SdlRenderer::useBatch(SDL_Texture* texture, BlendMode blend, int vertexCount) {
-  if (texture != batchTexture_ || blend != batchBlend_) {
+void SdlRenderer::useBatch(const Texture* texture, SDL_Texture* device, BlendMode blend,
+                           int vertexCount) {
+  if (device != batchTexture_ || blend != batchBlend_) {
     flush();
-    batchTexture_ = texture;
+    batchTexture_ = device;
+    batchTextureId_ = texture != nullptr ? texture->getId() : 0;
     batchBlend_ = blend;
   }
   vertices_.reserve(vertices_.size() + static_cast<size_t>(vertexCount));
@@ -159,7 +235,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
   if (texture != nullptr && device == nullptr) {
     return;
   }
-  useBatch(device, blend, vertexCount);
+  useBatch(texture, device, blend, vertexCount);
   const int side = textureSide(texture);
   const int base = static_cast<int>(vertices_.size());
   for (int i = 0; i < vertexCount; ++i) {
@@ -183,7 +259,7 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex corners[4], Blen
   if (texture != nullptr && device == nullptr) {
     return;
   }
-  useBatch(device, blend, 4);
+  useBatch(texture, device, blend, 4);
   const int base = static_cast<int>(vertices_.size());
   int topLeft = 0;
   for (int i = 0; i < 4; ++i) {
@@ -274,21 +350,27 @@ int SdlRenderer::addMidpoint(int a, int b) {
 }
 
 void SdlRenderer::flush() {
-  if (indices_.empty()) {
-    vertices_.clear();
-    return;
-  }
-  const SDL_BlendMode mode = toSdlBlend(batchBlend_);
-  if (batchTexture_ != nullptr) {
-    if (SDL_SetTextureBlendMode(batchTexture_, mode) != 0) {
-      SDL_SetTextureBlendMode(batchTexture_, fallbackBlend(batchBlend_));
+  if (!indices_.empty()) {
+    Batch batch{batchTextureId_,
+                batchTexture_,
+                batchBlend_,
+                !clips_.empty(),
+                {0, 0, 0, 0},
+                static_cast<int>(frame_.vertices.size()),
+                static_cast<int>(vertices_.size()),
+                static_cast<int>(frame_.indices.size()),
+                static_cast<int>(indices_.size())};
+    if (!clips_.empty()) {
+      const SDL_Rect& clip = clips_.back();
+      batch.clip[0] = clip.x;
+      batch.clip[1] = clip.y;
+      batch.clip[2] = clip.w;
+      batch.clip[3] = clip.h;
     }
-  } else if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) {
-    SDL_SetRenderDrawBlendMode(renderer_, fallbackBlend(batchBlend_));
+    frame_.batches.push_back(batch);
+    frame_.vertices.insert(frame_.vertices.end(), vertices_.begin(), vertices_.end());
+    frame_.indices.insert(frame_.indices.end(), indices_.begin(), indices_.end());
   }
-  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
-  ++drawCalls_;
   vertices_.clear();
   indices_.clear();
 }
@@ -311,7 +393,6 @@ void SdlRenderer::pushScissor(const RectF& designRect) {
     clip = both;
   }
   clips_.push_back(clip);
-  applyClip();
 }
 
 void SdlRenderer::popScissor() {
@@ -320,15 +401,13 @@ void SdlRenderer::popScissor() {
   }
   flush();
   clips_.pop_back();
-  applyClip();
 }
 
-void SdlRenderer::applyClip() {
-  if (clips_.empty()) {
+void SdlRenderer::applyClip(bool clipped, const SDL_Rect& clip) {
+  if (!clipped) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const SDL_Rect& clip = clips_.back();
   if (clip.w <= 0 || clip.h <= 0) {
     // SDL treats an empty clip as none at all; clip to a pixel off screen.
     const SDL_Rect nowhere{-2, -2, 1, 1};
