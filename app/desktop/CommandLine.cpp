@@ -1,5 +1,6 @@
 #include "desktop/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -88,12 +89,50 @@ bool parseStartScene(const std::string& text, LaunchOptions& options, std::strin
   return false;
 }
 
+// Options that would be silently ignored beside another one.
+const struct {
+  const char* option;
+  const char* others[16];
+} kIgnoredBeside[] = {
+    {"--simulate", {"--frames", "--screenshot", "--scene", "--input", "--record"}},
+    {"--print-save",
+     {"--headless", "--window", "--frames", "--resources", "--screenshot", "--simulate",
+      "--reaction", "--services", "--mute", "--trace-events", "--trace-audio", "--scene", "--input",
+      "--record"}},
+};
+
+bool given(const std::vector<std::string>& options, const std::string& option) {
+  return std::find(options.begin(), options.end(), option) != options.end();
+}
+
+bool checkCombinations(const std::vector<std::string>& options, std::string& error) {
+  for (const auto& rule : kIgnoredBeside) {
+    if (!given(options, rule.option)) {
+      continue;
+    }
+    for (const char* other : rule.others) {
+      if (other != nullptr && given(options, other)) {
+        error = std::string(other) + " does nothing with " + rule.option;
+        return false;
+      }
+    }
+  }
+  if (given(options, "--reaction") && !given(options, "--simulate") &&
+      !given(options, "--autoplay")) {
+    error = "--reaction is the pilot's: give it with --simulate or --autoplay";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CommandLine::parse(const std::vector<std::string>& arguments, LaunchOptions& options,
                         std::string& error) {
+  std::vector<std::string> givenOptions;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
+    givenOptions.push_back(option);
     auto value = [&](std::string& out) {
       if (i + 1 >= arguments.size()) {
         error = option + " needs a value";
@@ -186,7 +225,7 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, LaunchOptions
       return false;
     }
   }
-  return true;
+  return checkCombinations(givenOptions, error);
 }
 
 std::string CommandLine::usage() {

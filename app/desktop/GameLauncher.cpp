@@ -1,7 +1,12 @@
 #include "desktop/GameLauncher.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -53,6 +58,9 @@ bool GameLauncher::prepareFolders() {
   resourcesDir_ = options_.resourcesDir.empty()
                       ? engine::FileUtils::executableDirectory() + "/Resources"
                       : options_.resourcesDir;
+  if (!checkFolder(resourcesDir_, "--resources")) {
+    return false;
+  }
   if (!engine::FileUtils::isDirectory(resourcesDir_)) {
     std::fprintf(stderr,
                  "kova-running: the resources folder \"%s\" does not exist.\n"
@@ -60,16 +68,59 @@ bool GameLauncher::prepareFolders() {
                  resourcesDir_.c_str());
     return false;
   }
+  const std::string content = resourcesDir_ + "/" + DataModel::kContentFile;
+  if (!engine::FileUtils::isRegularFile(content)) {
+    std::fprintf(stderr,
+                 "kova-running: no %s in \"%s\"; it is not the game's Resources folder.\n"
+                 "Point to the folder the build made with --resources DIR.\n",
+                 DataModel::kContentFile, resourcesDir_.c_str());
+    return false;
+  }
+  if (!checkScreenshotPath()) {
+    return false;
+  }
   if (options_.simulateRuns > 0 && options_.saveDir.empty()) {
     return prepareSimulationSave();
   }
   saveDir_ = saveDirectory();
+  if (!checkFolder(saveDir_, "--save-dir")) {
+    return false;
+  }
   if (!engine::FileUtils::createDirectories(saveDir_)) {
     std::fprintf(stderr,
                  "kova-running: cannot create the save folder \"%s\".\n"
                  "Choose another one with --save-dir DIR.\n",
                  saveDir_.c_str());
     return false;
+  }
+  return true;
+}
+
+bool GameLauncher::checkFolder(const std::string& path, const char* option) {
+  if (engine::FileUtils::isDirectory(path) || !engine::FileUtils::exists(path)) {
+    return true;
+  }
+  std::fprintf(stderr, "kova-running: \"%s\" is not a folder.\nName a folder with %s DIR.\n",
+               path.c_str(), option);
+  return false;
+}
+
+bool GameLauncher::checkScreenshotPath() const {
+  const std::string& path = options_.screenshotPath;
+  if (path.empty()) {
+    return true;
+  }
+  // Found out now, not after every frame has been played.
+  const bool existed = engine::FileUtils::exists(path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    std::fprintf(stderr, "kova-running: cannot write the screenshot \"%s\": %s.\n", path.c_str(),
+                 std::strerror(errno));
+    return false;
+  }
+  ::close(fd);
+  if (!existed) {
+    ::unlink(path.c_str());
   }
   return true;
 }

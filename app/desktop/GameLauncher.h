@@ -22,6 +22,10 @@ class GameLauncher {
   // False (with a message on stderr) when a folder the game needs is missing.
   bool prepareFolders();
   std::string saveDirectory() const;
+  // False (said on stderr) when `path` is there but is no folder.
+  static bool checkFolder(const std::string& path, const char* option);
+  // False (said on stderr) when the --screenshot file cannot be written.
+  bool checkScreenshotPath() const;
   // A simulation plays on a fresh save unless --save-dir names one, so it
   // never spends or credits the player's own progress.
   bool prepareSimulationSave();

@@ -13,11 +13,6 @@ namespace engine {
 
 namespace {
 
-bool isRegularFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 std::string joinPath(const std::string& directory, const std::string& name) {
   if (directory.empty() || directory.back() == '/') {
     return directory + name;
@@ -100,6 +95,16 @@ bool FileUtils::readFile(const std::string& path, std::string& contents, int* er
   }
   contents.swap(bytes);
   return true;
+}
+
+bool FileUtils::isRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileUtils::exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 bool FileUtils::isDirectory(const std::string& path) {

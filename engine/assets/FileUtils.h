@@ -31,6 +31,10 @@ class FileUtils {
   // an errno value in `error` when given (EISDIR for a folder).
   static bool readFile(const std::string& path, std::string& contents, int* error = nullptr);
   static bool isDirectory(const std::string& path);
+  static bool isRegularFile(const std::string& path);
+  // True for anything at `path`, also what cannot be looked into (no
+  // permission); false when it or a folder on its way is missing.
+  static bool exists(const std::string& path);
   // Like mkdir -p; true when the directory exists afterwards.
   static bool createDirectories(const std::string& path);
   // The folder the running program's file is in.

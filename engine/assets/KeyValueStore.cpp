@@ -1,7 +1,5 @@
 #include "engine/assets/KeyValueStore.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,11 +32,6 @@ ReadResult parseFile(const std::string& path, std::map<std::string, std::string>
     }
   }
   return ReadResult::Read;
-}
-
-bool pathExists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
 // Length of the UTF-8 sequence `text` starts at `i` with, 0 when invalid:
@@ -150,7 +143,7 @@ void KeyValueStore::load() {
 
 bool KeyValueStore::keepAside() {
   std::string aside = file_.getPath() + ".unreadable";
-  for (int n = 1; pathExists(aside); ++n) {
+  for (int n = 1; FileUtils::exists(aside); ++n) {
     aside = file_.getPath() + ".unreadable." + std::to_string(n);
   }
   if (std::rename(file_.getPath().c_str(), aside.c_str()) != 0) {

@@ -62,6 +62,13 @@ TEST(ProgramTest, BadCommandLinesAreRefusedWithStatusTwo) {
       {"--frames 12x", "--frames wants a whole number"},
       {"--save-dir", "--save-dir needs a value"},
       {"--headless --resources /no/such/folder", "\"/no/such/folder\" does not exist"},
+      {"--simulate 2 --frames 10", "--frames does nothing with --simulate"},
+      {"--screenshot a.png --simulate 2", "--screenshot does nothing with --simulate"},
+      {"--reaction 100", "--reaction is the pilot's"},
+      {"--headless --reaction 100 --frames 5", "--reaction is the pilot's"},
+      {"--print-save --headless", "--headless does nothing with --print-save"},
+      {"--simulate 3 --print-save", "--simulate does nothing with --print-save"},
+      {"--print-save --frames 3", "--frames does nothing with --print-save"},
   };
   for (const auto& c : cases) {
     const Outcome run = runProgram(c.arguments);
@@ -70,6 +77,38 @@ TEST(ProgramTest, BadCommandLinesAreRefusedWithStatusTwo) {
   }
   const Outcome missing = runProgram("--headless --resources /no/such/folder");
   EXPECT_NE(missing.output.find("--resources"), std::string::npos);
+}
+
+TEST(ProgramTest, FoldersAndFilesThatCannotServeAreRefusedBeforeAnythingPlays) {
+  TempDir dir;
+  dir.write("empty/readme.txt", "not the resources");
+  dir.write("a-file", "x");
+  const std::string resources = " --resources '" KOVA_RESOURCES_DIR "'";
+  const std::string save = " --save-dir '" + dir.file("save") + "'";
+  const struct {
+    std::string arguments;
+    std::string message;
+  } cases[] = {
+      {"--resources '" + dir.file("empty") + "'" + save,
+       "no db.json in \"" + dir.file("empty") + "\""},
+      {"--resources '" + dir.file("a-file") + "'" + save,
+       "\"" + dir.file("a-file") + "\" is not a folder"},
+      {"--save-dir '" + dir.file("a-file") + "'" + resources,
+       "\"" + dir.file("a-file") + "\" is not a folder"},
+      {"--save-dir '" + dir.file("a-file") + "/kova'" + resources, "cannot create the save folder"},
+      // Refused at once: the frames would take hours.
+      {"--screenshot '" + dir.file("no/such/shot.png") + "' --frames 100000000" + save + resources,
+       "cannot write the screenshot \"" + dir.file("no/such/shot.png") + "\""},
+      {"--screenshot '" + dir.file("empty") + "' --frames 100000000" + save + resources,
+       "cannot write the screenshot"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = runProgram("--headless " + c.arguments, "timeout 60");
+    EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
+  }
+  EXPECT_FALSE(dir.exists("save/store.json")) << "nothing was played";
+  EXPECT_EQ(dir.read("a-file"), "x");
 }
 
 TEST(ProgramTest, WithoutADisplayItPointsToHeadless) {
