@@ -14,7 +14,7 @@ std::string headless(const TempDir& save) {
 }
 
 Json::Value printedSave(const TempDir& save) {
-  const Outcome printed = runProgram(headless(save) + "--print-save");
+  const Outcome printed = runProgram("--print-save --save-dir '" + save.path() + "'");
   EXPECT_EQ(printed.status, 0) << printed.output;
   Json::Value document;
   Json::Reader().parse(printed.output.substr(printed.output.find('{')), document);
