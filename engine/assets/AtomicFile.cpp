@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,27 +22,31 @@ std::string directoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-void syncDirectory(const std::string& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
 }  // namespace
 
 AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {}
 
+bool AtomicFile::allowed(Step step, int error) const {
+  if (!fault_ || fault_(step)) {
+    return true;
+  }
+  errno = error;
+  return false;
+}
+
 bool AtomicFile::writeTemporary(const std::string& temporary, const std::string& contents) const {
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int fd = allowed(Step::Create, EIO)
+                     ? ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)
+                     : -1;
   if (fd < 0) {
     log("AtomicFile: cannot create \"%s\": %s", temporary.c_str(), std::strerror(errno));
     return false;
   }
   size_t written = 0;
   while (written < contents.size()) {
-    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+    const size_t piece = std::min(kPieceSize, contents.size() - written);
+    const ssize_t n =
+        allowed(Step::Write, ENOSPC) ? ::write(fd, contents.data() + written, piece) : -1;
     if (n < 0 && errno == EINTR) {
       continue;
     }
@@ -52,12 +57,12 @@ bool AtomicFile::writeTemporary(const std::string& temporary, const std::string&
     }
     written += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
+  if (!allowed(Step::Sync, EIO) || ::fsync(fd) != 0) {
     log("AtomicFile: cannot sync \"%s\": %s", temporary.c_str(), std::strerror(errno));
     ::close(fd);
     return false;
   }
-  if (::close(fd) != 0) {
+  if (!allowed(Step::Close, EIO) || ::close(fd) != 0) {
     log("AtomicFile: cannot close \"%s\": %s", temporary.c_str(), std::strerror(errno));
     return false;
   }
@@ -66,20 +71,27 @@ bool AtomicFile::writeTemporary(const std::string& temporary, const std::string&
 
 bool AtomicFile::write(const std::string& contents) const {
   const std::string temporary = getTemporaryPath();
-  bool ok = writeTemporary(temporary, contents);
-  if (ok && beforeRename_ && !beforeRename_()) {
-    log("AtomicFile: write of \"%s\" interrupted before rename", path_.c_str());
-    ok = false;
-  }
-  if (ok && ::rename(temporary.c_str(), path_.c_str()) != 0) {
-    log("AtomicFile: cannot rename onto \"%s\": %s", path_.c_str(), std::strerror(errno));
-    ok = false;
-  }
-  if (!ok) {
+  if (!writeTemporary(temporary, contents)) {
     ::unlink(temporary.c_str());
     return false;
   }
-  syncDirectory(directoryOf(path_));
+  if (!allowed(Step::Rename, EIO) || ::rename(temporary.c_str(), path_.c_str()) != 0) {
+    log("AtomicFile: cannot rename onto \"%s\": %s", path_.c_str(), std::strerror(errno));
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // The new contents are in place; a failed sync of the folder only means
+  // the rename might not outlive a power loss, so the write stands.
+  const std::string directory = directoryOf(path_);
+  const int fd = allowed(Step::SyncDirectory, EIO)
+                     ? ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                     : -1;
+  if (fd < 0 || ::fsync(fd) != 0) {
+    log("AtomicFile: cannot sync the folder of \"%s\": %s", path_.c_str(), std::strerror(errno));
+  }
+  if (fd >= 0) {
+    ::close(fd);
+  }
   return true;
 }
 

@@ -11,25 +11,33 @@ namespace engine {
 // directory is synced.
 class AtomicFile {
  public:
+  // The steps of a write, in order; Write comes once for every piece of at
+  // most kPieceSize bytes.
+  enum class Step { Create, Write, Sync, Close, Rename, SyncDirectory };
+  static constexpr size_t kPieceSize = 64 * 1024;
+
   explicit AtomicFile(std::string path);
 
   const std::string& getPath() const { return path_; }
   std::string getTemporaryPath() const { return path_ + ".tmp"; }
 
-  // False (logged) when any step fails; the old file is then untouched.
+  // False (logged) when any step up to the rename fails; the old file is
+  // then untouched. A failed sync of the folder after it is only logged.
   bool write(const std::string& contents) const;
   // A left-over temporary file is from a write that never finished.
   void removeStaleTemporary() const;
 
-  // Test hook run after the temporary file is synced and before the rename;
-  // returning false makes the write fail there.
-  void setBeforeRenameHook(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
+  // Test hook asked before each step; returning false makes that step fail
+  // as the system would (a full disk for Write, an I/O error otherwise).
+  void setFaultHook(std::function<bool(Step)> hook) { fault_ = std::move(hook); }
 
  private:
   bool writeTemporary(const std::string& temporary, const std::string& contents) const;
+  // False, with errno set, when the fault hook fails `step`.
+  bool allowed(Step step, int error) const;
 
   std::string path_;
-  std::function<bool()> beforeRename_;
+  std::function<bool(Step)> fault_;
 };
 
 }  // namespace engine

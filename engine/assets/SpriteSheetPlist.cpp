@@ -113,7 +113,10 @@ bool SpriteSheetPlist::parse(const std::string& text, const std::string& name,
     return false;
   }
   const pugi::xml_node metadata = valueOf(root, "metadata");
-  const int format = static_cast<int>(readFloat(valueOf(metadata, "format")));
+  // Any number may stand there; only 1 to 3 fit an int and mean a format.
+  const float formatNumber = readFloat(valueOf(metadata, "format"));
+  const int format =
+      formatNumber >= 1.0f && formatNumber <= 3.0f ? static_cast<int>(formatNumber) : 0;
   if (format < 1 || format > 3) {
     log("SpriteFrameCache: \"%s\": sheet format %d is not one this game reads", name.c_str(),
         format);

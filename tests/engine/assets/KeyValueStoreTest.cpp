@@ -30,13 +30,14 @@ TEST(KeyValueStoreTest, AWriteInterruptedBeforeItsRenameKeepsTheOldFileByteForBy
   ASSERT_TRUE(store.setStringForKey("user", "old"));
   const std::string before = dir.read("store.json");
   LogCapture log;
-  store.getFile().setBeforeRenameHook([] { return false; });
+  store.getFile().setFaultHook(
+      [](engine::AtomicFile::Step step) { return step != engine::AtomicFile::Step::Rename; });
   EXPECT_FALSE(store.setStringForKey("user", "new"));
   EXPECT_EQ(dir.read("store.json"), before);
   EXPECT_FALSE(dir.exists("store.json.tmp"));
-  EXPECT_TRUE(log.contains("interrupted"));
+  EXPECT_TRUE(log.contains("cannot rename"));
   // The next write that works stores what the player did meanwhile.
-  store.getFile().setBeforeRenameHook(nullptr);
+  store.getFile().setFaultHook(nullptr);
   EXPECT_TRUE(store.setStringForKey("other", "y"));
   EXPECT_EQ(engine::KeyValueStore(dir.path()).getStringForKey("user"), "new");
 }

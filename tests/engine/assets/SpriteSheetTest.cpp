@@ -174,10 +174,18 @@ TEST_F(SpriteSheetTest, BadSheetsAreLoggedAndDrawNothing) {
     std::string text;
     const char* logged;
   };
+  // A format no int can hold once made this undefined behaviour.
+  const auto withFormat = [](const std::string& number) {
+    std::string text = plist(0, "", "sheet.pvr");
+    return text.replace(text.find("<integer>0</integer>"), 20, "<real>" + number + "</real>");
+  };
   const Case cases[] = {
       {"missing.plist", "", "missing sheet \"missing.plist\""},
       {"broken.plist", "<plist><dict><key>frames", "is not XML"},
       {"old.plist", plist(0, "", "sheet.pvr"), "sheet format 0"},
+      {"endless.plist", withFormat("inf"), "sheet format 0"},
+      {"huge.plist", withFormat("1e40"), "sheet format 0"},
+      {"not-a-number.plist", withFormat("nan"), "sheet format 0"},
   };
   for (const Case& c : cases) {
     if (!c.text.empty()) {

@@ -420,10 +420,10 @@ TEST_F(PlayerSaveTest, AFailedSaveIsReportedAndTheNextSaveStoresEverything) {
   model_->setSaveObserver([&saves](bool saved) { saves.push_back(saved); });
   const std::string before = storedText();
   model_->getUser()->setSoulTotal(300);
-  store().getFile().setBeforeRenameHook([] { return false; });
+  store().getFile().setFaultHook([](engine::AtomicFile::Step) { return false; });
   EXPECT_FALSE(model_->saveDatas());
   model_->getUser()->setHighScore(42);
-  store().getFile().setBeforeRenameHook(nullptr);
+  store().getFile().setFaultHook(nullptr);
   EXPECT_TRUE(model_->saveDatas());
   EXPECT_EQ(saves, (std::vector<bool>{false, true}));
   relaunch();

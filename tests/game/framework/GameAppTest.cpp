@@ -120,7 +120,7 @@ TEST_F(GameAppTest, AFailedSaveShowsALineOverEverySceneUntilASaveWorks) {
   launch(1366.0f, 768.0f);
   EXPECT_EQ(notice(), nullptr);
   engine::KeyValueStore& store = engine::Director::getInstance()->getKeyValueStore();
-  store.getFile().setBeforeRenameHook([] { return false; });
+  store.getFile().setFaultHook([](engine::AtomicFile::Step) { return false; });
   MainModel::getInstance()->saveDatas();
   ASSERT_NE(notice(), nullptr);
   EXPECT_EQ(notice()->getString(), SaveNotice::kText);
@@ -128,7 +128,7 @@ TEST_F(GameAppTest, AFailedSaveShowsALineOverEverySceneUntilASaveWorks) {
   stepFrames(400);
   EXPECT_EQ(countEvents(EventCode::SplashDone), 1);
   EXPECT_NE(notice(), nullptr) << "the scene changed, the line stays";
-  store.getFile().setBeforeRenameHook(nullptr);
+  store.getFile().setFaultHook(nullptr);
   MainModel::getInstance()->saveDatas();
   EXPECT_EQ(notice(), nullptr);
 }
