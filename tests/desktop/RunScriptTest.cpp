@@ -70,7 +70,7 @@ TEST_F(RunScriptTest, BuyStartPauseResumeReviveAndQuit) {
                                       "event 115", "event 213", "event 102 500", "event 138",
                                       "event 215", "event 207", "event 209", "event 400 1"}))
       << output;
-  const std::string saved = run("--print-save");
+  const std::string saved = runProgram("--print-save --save-dir '" + saveDir_.path() + "'").output;
   EXPECT_NE(saved.find("\"soul\" : 1200"), std::string::npos) << saved;
 }
 
