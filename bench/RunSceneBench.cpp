@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/desktop/SdlWindowRenderer.h"
@@ -300,28 +301,17 @@ void BM_RunFrameSoftware(benchmark::State& state) {
 BENCHMARK(BM_RunFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_RunFrameWindow(benchmark::State& state) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    state.SkipWithError("no display: run under xvfb-run");
+  const BenchWindow bench(state, kWidth, kHeight);
+  if (!bench.isOpen()) {
     return;
   }
-  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_SHOWN);
-  // No vsync: the frame's own cost is measured, not the wait for the screen.
-  SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (renderer == nullptr) {
-    state.SkipWithError("no window renderer");
-    return;
-  }
-  SDL_RendererInfo info;
-  SDL_GetRendererInfo(renderer, &info);
-  state.SetLabel(info.name);
+  SDL_Window* window = bench.window();
+  SDL_Renderer* renderer = bench.renderer();
   {
     BusyRun run;
     engine::SdlWindowRenderer engineRenderer(window, renderer);
     compare(state, engineRenderer, renderer, [renderer] { SDL_RenderPresent(renderer); });
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_RunFrameWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
