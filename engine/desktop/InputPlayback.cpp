@@ -32,6 +32,17 @@ void InputPlayback::addAction(const InputAction& action) {
       steps_.emplace(frame, step);
       break;
     }
+    case InputAction::Kind::Wheel: {
+      SDL_Event event{};
+      event.type = SDL_MOUSEWHEEL;
+      event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+      event.wheel.y = action.direction == SwipeDirection::Up ? 1 : -1;
+      event.wheel.preciseY = static_cast<float>(event.wheel.y);
+      event.wheel.mouseX = action.x1;
+      event.wheel.mouseY = action.y1;
+      add(frame, event);
+      break;
+    }
     case InputAction::Kind::Key: {
       int32_t key = SDLK_UNKNOWN;
       InputScript::sdlKeyForName(action.key, key);

@@ -1,5 +1,7 @@
 #include "engine/desktop/InputRecorder.h"
 
+#include <cstdlib>
+
 namespace engine {
 
 InputRecorder::~InputRecorder() {
@@ -45,6 +47,9 @@ void InputRecorder::record(uint64_t frame, const SDL_Event& event) {
       if (pressed_ && event.button.button == SDL_BUTTON_LEFT) {
         release(frame, event.button.x, event.button.y);
       }
+      break;
+    case SDL_MOUSEWHEEL:
+      recordWheel(frame, event);
       break;
     case SDL_KEYDOWN: {
       const std::string name = InputScript::nameForSdlKey(event.key.keysym.sym);
@@ -93,6 +98,24 @@ void InputRecorder::release(uint64_t frame, int x, int y) {
     press_.steps = static_cast<int>(held == 0 ? 1 : held);
   }
   write(press_);
+}
+
+void InputRecorder::recordWheel(uint64_t frame, const SDL_Event& event) {
+  int notches = event.wheel.y;
+  if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+    notches = -notches;
+  }
+  // A script turns the wheel a whole notch at a time; the fractions a
+  // touchpad reports are not kept.
+  InputAction wheel;
+  wheel.frame = frame;
+  wheel.kind = InputAction::Kind::Wheel;
+  wheel.x1 = event.wheel.mouseX;
+  wheel.y1 = event.wheel.mouseY;
+  wheel.direction = notches > 0 ? SwipeDirection::Up : SwipeDirection::Down;
+  for (int i = 0; i < std::abs(notches); ++i) {
+    write(wheel);
+  }
 }
 
 void InputRecorder::recordSwipe(uint64_t frame, SwipeDirection direction) {

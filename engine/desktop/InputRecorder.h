@@ -32,6 +32,7 @@ class InputRecorder {
  private:
   void write(const InputAction& action);
   void release(uint64_t frame, int x, int y);
+  void recordWheel(uint64_t frame, const SDL_Event& event);
 
   std::FILE* file_ = nullptr;
   bool pressed_ = false;

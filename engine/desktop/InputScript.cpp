@@ -119,6 +119,10 @@ class ActionReader {
       action_.kind = InputAction::Kind::Swipe;
       return count(1) && direction(2);
     }
+    if (verb == "wheel") {
+      action_.kind = InputAction::Kind::Wheel;
+      return count(3) && pixel(2, action_.x1) && pixel(3, action_.y1) && wheelDirection(4);
+    }
     if (verb == "key") {
       action_.kind = InputAction::Kind::Key;
       return count(1) && key(2);
@@ -131,7 +135,7 @@ class ActionReader {
       action_.kind = InputAction::Kind::Quit;
       return count(0);
     }
-    error_ = "unknown action \"" + verb + "\" (tap, drag, swipe, key, pad or quit)";
+    error_ = "unknown action \"" + verb + "\" (tap, drag, swipe, wheel, key, pad or quit)";
     return false;
   }
 
@@ -172,6 +176,16 @@ class ActionReader {
       }
     }
     error_ = "swipe up, down, left or right, not \"" + words_[index] + "\"";
+    return false;
+  }
+  bool wheelDirection(size_t index) {
+    for (SwipeDirection way : {SwipeDirection::Up, SwipeDirection::Down}) {
+      if (words_[index] == directionName(way)) {
+        action_.direction = way;
+        return true;
+      }
+    }
+    error_ = "the wheel turns up or down, not \"" + words_[index] + "\"";
     return false;
   }
   bool key(size_t index) {
@@ -273,6 +287,12 @@ std::string InputScript::format(const InputAction& action) {
       break;
     case InputAction::Kind::Swipe:
       add("swipe");
+      add(directionName(action.direction));
+      break;
+    case InputAction::Kind::Wheel:
+      add("wheel");
+      add(std::to_string(action.x1));
+      add(std::to_string(action.y1));
       add(directionName(action.direction));
       break;
     case InputAction::Kind::Key:

@@ -10,19 +10,20 @@ namespace engine {
 
 // One line of an input script.
 struct InputAction {
-  enum class Kind { Tap, Drag, Swipe, Key, Pad, Quit };
+  enum class Kind { Tap, Drag, Swipe, Wheel, Key, Pad, Quit };
 
   // Frames count from 1, the first frame after the launch.
   uint64_t frame = 0;
   Kind kind = Kind::Tap;
-  // Window pixels from the top-left: the tap, or where a drag starts and
-  // where it ends.
+  // Window pixels from the top-left: the tap or the wheel's pointer, or
+  // where a drag starts and where it ends.
   int x1 = 0;
   int y1 = 0;
   int x2 = 0;
   int y2 = 0;
   // The frames a drag takes, at least 1.
   int steps = 0;
+  // A swipe's stroke, or which way the wheel turns (up or down).
   SwipeDirection direction = SwipeDirection::Up;
   // A key's or a pad button's name as scripts write it ("escape", "f11",
   // "a").
@@ -34,6 +35,8 @@ struct InputAction {
 //   FRAME tap X Y                  press at FRAME, release at the next frame
 //   FRAME drag X1 Y1 X2 Y2 N       press, move over N frames, release
 //   FRAME swipe up|down|left|right the stroke the arrow keys make
+//   FRAME wheel X Y up|down        one notch of the mouse wheel, the pointer
+//                                  at X Y
 //   FRAME key NAME                 press and release a key (see keyNames)
 //   FRAME pad NAME                 press and release a game controller's
 //                                  button (see padButtonNames)

@@ -27,6 +27,7 @@ const char* const kScript =
     "10 tap 683 400   # play\n"
     "  20 drag 100 300 400 300 4\n"
     "30 swipe left\n"
+    "35 wheel 500 300 down\n"
     "40 key escape\n"
     "50 quit\n";
 
@@ -44,16 +45,16 @@ TEST(InputScriptTest, ReadsEveryActionAndWritesItBackTheSameWay) {
   InputScript script;
   std::string error;
   ASSERT_TRUE(InputScript::parse(kScript, "walk.txt", script, error)) << error;
-  ASSERT_EQ(script.getActions().size(), 5u);
+  ASSERT_EQ(script.getActions().size(), 6u);
   const InputAction& drag = script.getActions()[1];
   EXPECT_EQ(drag.kind, InputAction::Kind::Drag);
   EXPECT_EQ(drag.frame, 20u);
   EXPECT_EQ(drag.x2, 400);
   EXPECT_EQ(drag.steps, 4);
   EXPECT_EQ(script.getActions()[2].direction, engine::SwipeDirection::Left);
-  EXPECT_EQ(formatted(script),
-            (std::vector<std::string>{"10 tap 683 400", "20 drag 100 300 400 300 4",
-                                      "30 swipe left", "40 key escape", "50 quit"}));
+  EXPECT_EQ(formatted(script), (std::vector<std::string>{
+                                   "10 tap 683 400", "20 drag 100 300 400 300 4", "30 swipe left",
+                                   "35 wheel 500 300 down", "40 key escape", "50 quit"}));
 }
 
 TEST(InputScriptTest, ABadLineIsNamedByFileAndLine) {
@@ -64,7 +65,9 @@ TEST(InputScriptTest, ABadLineIsNamedByFileAndLine) {
       {"0 tap 1 2", "s.txt:1: a line starts with its frame, a whole number from 1, not \"0\""},
       {"# ok\n\nten tap 1 2", "s.txt:3: a line starts with its frame"},
       {"5", "s.txt:1: frame 5 has no action"},
-      {"5 jump", "s.txt:1: unknown action \"jump\" (tap, drag, swipe, key, pad or quit)"},
+      {"5 jump", "s.txt:1: unknown action \"jump\" (tap, drag, swipe, wheel, key, pad or quit)"},
+      {"5 wheel 1 2 left", "s.txt:1: the wheel turns up or down, not \"left\""},
+      {"5 wheel 1 2", "s.txt:1: wheel takes 3 values, not 2"},
       {"5 tap 1", "s.txt:1: tap takes 2 values, not 1"},
       {"5 tap 1 2 3", "s.txt:1: tap takes 2 values, not 3"},
       {"5 tap -1 2", "s.txt:1: \"-1\" is no window pixel"},
@@ -110,6 +113,11 @@ TEST(InputScriptTest, PlaybackHandsEachInputOutOnceBeforeItsFrame) {
   EXPECT_EQ(types(playback.take(24)),
             (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP}));
   EXPECT_EQ(types(playback.take(30)), std::vector<Uint32>{0u});
+  const std::vector<InputPlayback::Step> wheel = playback.take(35);
+  ASSERT_EQ(types(wheel), std::vector<Uint32>{SDL_MOUSEWHEEL});
+  EXPECT_EQ(wheel[0].event.wheel.y, -1);
+  EXPECT_EQ(wheel[0].event.wheel.mouseX, 500);
+  EXPECT_EQ(wheel[0].event.wheel.mouseY, 300);
   const std::vector<InputPlayback::Step> key = playback.take(40);
   EXPECT_EQ(types(key), (std::vector<Uint32>{SDL_KEYDOWN, SDL_KEYUP}));
   EXPECT_EQ(key[0].event.key.keysym.sym, SDLK_ESCAPE);
