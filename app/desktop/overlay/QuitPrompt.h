@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "desktop/overlay/OverlayPanel.h"
+#include "desktop/overlay/ChoicePanel.h"
 
 // Asks before the program ends from the first screen: Quit (or Enter, or
 // the pad's A) ends it, Play on (or Esc, or the pad's B) keeps playing.
-class QuitPrompt : public OverlayPanel {
+class QuitPrompt : public ChoicePanel {
  public:
   using Quit = std::function<void()>;
 
@@ -14,10 +14,4 @@ class QuitPrompt : public OverlayPanel {
     return engine::createWithSetUp<QuitPrompt>(std::move(quit));
   }
   bool setUp(Quit quit);
-  void keyPressed(engine::KeyCode key) override;
-
-  void answer(bool quits);
-
- private:
-  Quit quit_;
 };

@@ -3,24 +3,16 @@
 #include <functional>
 #include <string>
 
-#include "desktop/overlay/OverlayPanel.h"
+#include "desktop/overlay/ChoicePanel.h"
 
 // The sign-in the player asked for: the local profile with Continue
 // (signed in) and Cancel (sign-in failed). Unattended it continues by
 // itself after `delay` seconds.
-class SignInSheet : public OverlayPanel {
+class SignInSheet : public ChoicePanel {
  public:
-  using Answer = std::function<void(bool signedIn)>;
-
   static SignInSheet* create(const std::string& profile, bool unattended, float delay,
                              Answer answer) {
     return engine::createWithSetUp<SignInSheet>(profile, unattended, delay, std::move(answer));
   }
   bool setUp(const std::string& profile, bool unattended, float delay, Answer answer);
-  void keyPressed(engine::KeyCode key) override;
-
-  void answer(bool signedIn);
-
- private:
-  Answer answer_;
 };
