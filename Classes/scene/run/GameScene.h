@@ -41,6 +41,9 @@ class GameScene : public View {
   static constexpr int kStepPriority = 1;
   static constexpr int kNodesPerFrame = 2;
   static constexpr float kPurgeSeconds = 1.0f;
+  // The foreground strip's second copy overlaps the first by this much, so
+  // the strip repeats every width minus the overlap.
+  static constexpr float kStripOverlap = 1.0f;
   // Action tags.
   static constexpr int kRetreatTag = 0;
   static constexpr int kIntroTag = 1;

@@ -154,7 +154,7 @@ void GameScene::showMapPictures(int mapType) {
   nodes_.foregroundB->setSpriteFrame(map->getFgFileName());
   nodes_.background->setPosition(visible_.width / 2.0f, visible_.height / 2.0f);
   nodes_.foregroundA->setPosition(0.0f, 0.0f);
-  nodes_.foregroundB->setPosition(nodes_.foregroundA->getContentSize().width - 1.0f, 0.0f);
+  nodes_.foregroundB->setPosition(nodes_.foregroundA->getContentSize().width - kStripOverlap, 0.0f);
 }
 
 void GameScene::followModel() {
@@ -300,11 +300,13 @@ void GameScene::scrollForeground(float dt) {
   if (strip->getTexture() == nullptr) {
     return;
   }
-  const double width = strip->getContentSize().width;
+  // Wrapping by the distance the copies repeat puts the first copy exactly
+  // where the second stood, so the scenery never jumps.
+  const double repeat = strip->getContentSize().width - kStripOverlap;
   double x = static_cast<double>(strip->getPositionX()) -
              static_cast<double>(model_->getCurrentSpeed()) * 0.2 * static_cast<double>(dt);
-  if (x < -width) {
-    x += width;
+  if (x < -repeat) {
+    x += repeat;
   }
   strip->setPositionX(static_cast<float>(x));
 }

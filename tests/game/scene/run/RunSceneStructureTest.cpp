@@ -40,6 +40,31 @@ TEST_F(RunSceneStructureTest, LayersStackInTheirOrderAndTheShopOpens) {
   EXPECT_TRUE(scene_->isStepScheduled());
 }
 
+// The strip's copies repeat every B-offset; a wrap by any other distance
+// makes the scenery jump by the difference.
+TEST_F(RunSceneStructureTest, ForegroundWrapsByTheDistanceItsCopiesRepeat) {
+  buildScene();
+  playIntro();
+  const GameScene::Nodes& n = scene_->getNodes();
+  const double repeat = n.foregroundB->getPositionX();
+  const double move = static_cast<double>(model_->getCurrentSpeed()) * 0.2 * kTick;
+  ASSERT_GT(move, 0.0);
+  struct Case {
+    double before;
+    double after;
+  };
+  const Case cases[] = {
+      {-repeat + move * 0.5, -move * 0.5},           // crosses: A takes B's place
+      {-repeat + move * 1.5, -repeat + move * 0.5},  // stops short of the edge
+      {-10.0, -10.0 - move},
+  };
+  for (const Case& c : cases) {
+    n.foregroundA->setPositionX(static_cast<float>(c.before));
+    scene_->step(kTick);
+    EXPECT_NEAR(n.foregroundA->getPositionX(), c.after, 1e-3) << c.before;
+  }
+}
+
 TEST_F(RunSceneStructureTest, AtMostTwoObjectNodesAFrame) {
   buildScene(false);
   engine::RefList<GameObject>* pending = scene_->getGameObjectList();
