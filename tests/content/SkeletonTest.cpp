@@ -2,11 +2,13 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "ResourceFiles.h"
 #include "SceneSheets.h"
 #include "engine/spine/Animation.h"
 #include "engine/spine/Atlas.h"
+#include "engine/spine/Skeleton.h"
 #include "engine/spine/SkeletonData.h"
 #include "engine/spine/SkeletonJson.h"
 #include "support/EngineTest.h"
@@ -15,6 +17,7 @@ namespace content {
 namespace {
 
 using engine::spine::Atlas;
+using engine::spine::Skeleton;
 using engine::spine::SkeletonData;
 using engine::spine::SkeletonJson;
 
@@ -57,19 +60,28 @@ std::vector<SkeletonCase> skeletonCases() {
   return cases;
 }
 
+// The skeleton `file` of "datas_ani/" under `prefix`; null when it cannot be read.
+SkeletonData* loadSkeleton(const std::string& prefix, const std::string& file) {
+  const std::string base = prefix + "datas_ani/" + file;
+  std::string atlasText, jsonText;
+  if (!readText(base + ".atlas", atlasText) || !readText(base + ".json", jsonText)) {
+    return nullptr;
+  }
+  Atlas* atlas = Atlas::createWithText(atlasText, prefix + "datas_ani/", base);
+  if (atlas == nullptr) {
+    return nullptr;
+  }
+  SkeletonJson reader(atlas);
+  return reader.readSkeletonData(jsonText, base);
+}
+
 class SkeletonTest : public EngineTest {};
 
 TEST_F(SkeletonTest, EverySkeletonLoadsWithItsAnimationsUnderBothPrefixes) {
   for (const SkeletonCase& c : skeletonCases()) {
     for (const char* prefix : kPrefixes) {
       std::string base = std::string(prefix) + "datas_ani/" + c.file;
-      std::string atlasText, jsonText;
-      ASSERT_TRUE(readText(base + ".atlas", atlasText)) << base;
-      ASSERT_TRUE(readText(base + ".json", jsonText)) << base;
-      Atlas* atlas = Atlas::createWithText(atlasText, std::string(prefix) + "datas_ani/", base);
-      ASSERT_NE(atlas, nullptr) << base;
-      SkeletonJson reader(atlas);
-      SkeletonData* data = reader.readSkeletonData(jsonText, base);
+      SkeletonData* data = loadSkeleton(prefix, c.file);
       ASSERT_NE(data, nullptr) << base;
       for (const std::string& name : c.animations) {
         const engine::spine::Animation* a = data->findAnimation(name);
@@ -123,6 +135,38 @@ TEST_F(SkeletonTest, EveryAttachmentHasItsAtlasRegion) {
         }
       }
     }
+  }
+}
+
+// The shop plays the filling star once and leaves it standing among full stars: its last pose
+// must be the full star's, or it stays turned and lit differently from its neighbours.
+TEST_F(SkeletonTest, TheFilledStarEndsAsTheFullStarStands) {
+  SkeletonData* data = loadSkeleton("hd/", "data_355");
+  ASSERT_NE(data, nullptr);
+  auto pose = [data](const std::string& name, bool atEnd) {
+    auto skeleton = std::make_unique<Skeleton>(data);
+    const engine::spine::Animation* animation = data->findAnimation(name);
+    EXPECT_NE(animation, nullptr) << name;
+    if (animation != nullptr) {
+      animation->apply(*skeleton, atEnd ? animation->getDuration() : 0.0f, false);
+    }
+    skeleton->updateWorldTransform();
+    return skeleton;
+  };
+  const auto filled = pose("animation-02", true);
+  const auto full = pose("animation-03", false);
+  for (size_t i = 0; i < full->getBones().size(); ++i) {
+    const engine::spine::Bone& a = filled->getBones()[i];
+    const engine::spine::Bone& b = full->getBones()[i];
+    EXPECT_NEAR(a.getA(), b.getA(), 1e-4) << i;
+    EXPECT_NEAR(a.getB(), b.getB(), 1e-4) << i;
+    EXPECT_NEAR(a.getC(), b.getC(), 1e-4) << i;
+    EXPECT_NEAR(a.getD(), b.getD(), 1e-4) << i;
+    EXPECT_NEAR(a.getWorldX(), b.getWorldX(), 1e-3) << i;
+    EXPECT_NEAR(a.getWorldY(), b.getWorldY(), 1e-3) << i;
+  }
+  for (size_t i = 0; i < full->getSlots().size(); ++i) {
+    EXPECT_EQ(filled->getSlots()[i].getAttachment(), full->getSlots()[i].getAttachment()) << i;
   }
 }
 

@@ -328,7 +328,9 @@ SkeletonDef upgradeStarRig() {
   rig.show("animation-01", "star", {{0, "star_empty"}});
   rig.show("animation-02", "star", {{0, "star_empty"}, {0.15, "star_full"}});
   rig.scale("animation-02", "star", {{0, 1, 1}, {0.15, 1.6, 1.6}, {0.4, 1, 1}});
-  rig.rotate("animation-02", "star", {{0, 0, 0}, {0.4, 72, 0}});
+  // One whole turn, in steps under half a turn so that no key reads as the short way back: the
+  // full star comes to rest as it stands in "animation-03".
+  rig.rotate("animation-02", "star", {{0, 0, 0}, {0.13, 120, 0}, {0.27, 240, 0}, {0.4, 360, 0}});
   rig.show("animation-03", "star", {{0, "star_full"}});
   return rig.build();
 }
