@@ -275,8 +275,11 @@ void addRunPictures(PictureBook& book) {
     c.roundRect(80, 150, 160, 618, 30);
     c.fillRadial(Color::hex(0xfff9c4, 0.55), Color::hex(0xfff9c4, 0.0), 160, 450, 320);
   });
+  // Small enough to sit inside the right end of the status bar (78 high), beside the souls.
+  constexpr double kGift = 72, kGiftScale = kGift / 100;
   for (int open = 0; open < 2; ++open) {
-    book.add(open ? "gift-2.png" : "gift-1.png", 100, 100, [=](Canvas& c) {
+    book.add(open ? "gift-2.png" : "gift-1.png", kGift, kGift, [=](Canvas& c) {
+      c.scale(kGiftScale, kGiftScale);
       if (open)
         c.glow(50, 44, 50, Color::hex(0xfff59d, 0.9));
       c.roundRect(16, 46, 68, 48, 8);

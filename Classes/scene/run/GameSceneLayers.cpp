@@ -12,6 +12,11 @@
 
 namespace {
 
+// How far the gift stands in from the bar's right end, clear of its rim.
+constexpr float kGiftInset = 22.0f;
+// The status bar's own dark brown.
+const engine::ColorRGBA kChangeRim(62, 39, 35, 255);
+
 // The gift pictures are files of their own, not frames of a sheet.
 engine::SpriteFrame* giftFrame(const std::string& file) {
   engine::Texture* texture = engine::Director::getInstance()->getTextureCache().addImage(file);
@@ -147,6 +152,9 @@ void GameScene::createHUDLayer() {
       bar.width - nodes_.distanceLabel->getContentSize().width * 0.5f + 120.0f, icon.y);
   nodes_.changeLabel = label("", 32.0f, engine::TextHAlignment::Right);
   nodes_.changeLabel->setColor(engine::ColorRGBA(166, 166, 166, 255));
+  // The change floats below the bar, over whatever sky or cave the map shows: a dark rim keeps
+  // the grey readable on light and dark backdrops alike.
+  nodes_.changeLabel->enableOutline(kChangeRim, 3.0f);
   nodes_.changeLabel->setVisible(false);
   const engine::PointF soul = nodes_.soulLabel->getPosition();
   nodes_.changeLabel->setPosition(soul.x + nodes_.soulLabel->getContentSize().width * 0.5f -
@@ -182,7 +190,10 @@ void GameScene::createGiftMenu(const engine::SizeF& bar) {
   engine::MenuItemImage* item = engine::MenuItemImage::create(
       gift, nullptr, nullptr, [this](engine::RefCounted* sender) { giftCallback(sender); });
   const engine::SizeF size = item->getContentSize();
-  item->setPosition(bar.width - size.width * 0.5f, bar.height - size.height * 0.5f + 10.0f);
+  // Inside the bar's right end, where the distance shows in a run: the bar is at the top of
+  // the screen, so a gift standing out of it would be cut off, and one over its end would hide
+  // the souls beside it.
+  item->setPosition(bar.width - size.width * 0.5f - kGiftInset, bar.height * 0.5f);
   nodes_.giftMenu = engine::Menu::create(static_cast<engine::MenuItem*>(item));
   nodes_.giftMenu->setPosition(0.0f, 0.0f);
   nodes_.giftMenu->setVisible(model_->getIsAdReady());

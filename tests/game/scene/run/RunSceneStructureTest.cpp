@@ -65,6 +65,22 @@ TEST_F(RunSceneStructureTest, ForegroundWrapsByTheDistanceItsCopiesRepeat) {
   }
 }
 
+// The bar hangs from the top of the screen: the gift must fit inside it, beside the souls the
+// shop shows, or it is cut off and covers the counter.
+TEST_F(RunSceneStructureTest, GiftFitsInsideTheBarBesideTheSouls) {
+  buildScene(false);
+  const GameScene::Nodes& n = scene_->getNodes();
+  ASSERT_EQ(n.giftMenu->getChildren().size(), 1u);
+  const engine::RectF gift = n.giftMenu->getChildren()[0]->getBoundingBox();
+  const engine::RectF bar = n.statusBar->getBoundingBox();
+  EXPECT_GE(gift.getMinX(), bar.getMinX());
+  EXPECT_LE(gift.getMaxX(), bar.getMaxX());
+  EXPECT_GE(gift.getMinY(), bar.getMinY());
+  EXPECT_LE(gift.getMaxY(), bar.getMaxY());
+  EXPECT_FALSE(gift.intersectsRect(n.soulIcon->getBoundingBox()));
+  EXPECT_FALSE(gift.intersectsRect(n.soulLabel->getBoundingBox()));
+}
+
 TEST_F(RunSceneStructureTest, AtMostTwoObjectNodesAFrame) {
   buildScene(false);
   engine::RefList<GameObject>* pending = scene_->getGameObjectList();
