@@ -227,7 +227,9 @@ void GameScene::processHudEvent(int32_t code, engine::RefCounted* data) {
       }
       break;
     case EventCode::SoulCountChanged:
-      if (model_->getGameState() != GameState::Stopped) {
+      // While the item shop is open the counter shows what there is to spend, not the souls
+      // the opening run picks up beneath the popup.
+      if (model_->getGameState() != GameState::Stopped && !nodes_.itemShopLayer->isOpen()) {
         nodes_.soulLabel->setString(AppHelper::ConvertNumberToString(model_->getSoulSum()));
         placeSoulCounter(nodes_.soulIcon->getPositionX());
       }

@@ -44,6 +44,21 @@ TEST_F(RunSceneEventTest, SoulsSpentCountDownAndShowTheChange) {
   EXPECT_EQ(sceneCodes(), (std::vector<int>{EventCode::CountingCue, EventCode::SoulChangeCue}));
 }
 
+// The opening runs under the item shop and picks up souls; the shop's counter keeps showing
+// the souls there are to spend until the run's own count takes over.
+TEST_F(RunSceneEventTest, SoulPickupsLeaveTheShopCounterAlone) {
+  model_->getUser()->setSoulTotal(1234);
+  buildScene();
+  const GameScene::Nodes& n = scene_->getNodes();
+  EXPECT_EQ(n.soulLabel->getString(), "1.234");
+  fireModel(EventCode::SoulCountChanged);
+  EXPECT_EQ(n.soulLabel->getString(), "1.234");
+  playIntro();
+  n.soulLabel->setString("");
+  fireModel(EventCode::SoulCountChanged);
+  EXPECT_EQ(n.soulLabel->getString(), std::to_string(model_->getSoulSum()));
+}
+
 // The reward is paid when the advertisement closes (147), not when it opens.
 TEST_F(RunSceneEventTest, AdRewardShowsOnlyWhenPaid) {
   buildScene(false);
