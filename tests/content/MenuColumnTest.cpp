@@ -36,5 +36,32 @@ TEST(MenuColumnTest, MainMenuButtonsStackAboveTheBottomWithAMargin) {
   }
 }
 
+// The game over scene sets try again 130 points under the middle of the screen, the menu
+// button 30 points under it (a try again height apart) and the upgrade button one menu button
+// height under that. No button may touch the one above it, and the upgrade button, shared with
+// the main menu, stays on the screen with a margin.
+TEST(MenuColumnTest, GameOverButtonsStayApartAndAboveTheBottom) {
+  constexpr double kScreenHeight = 768, kMargin = 20;
+  for (const char* prefix : kPrefixes) {
+    double scale = prefix == std::string("hd/") ? 1.0 : 0.5;
+    double heights[3];
+    const char* column[] = {"button_try_again_normal.png", "button_menu_normal.png",
+                            "button_upgrade_normal.png"};
+    for (size_t i = 0; i < 3; ++i) {
+      engine::Image picture;
+      std::string error;
+      ASSERT_TRUE(readPicture(prefix, column[i], picture, error)) << error;
+      heights[i] = picture.height / scale;
+    }
+    double tryAgain = kScreenHeight / 2 - 130;
+    double menu = tryAgain - heights[0] - 30;
+    double upgrade = menu - heights[1];
+    EXPECT_LT(menu + heights[1] / 2, tryAgain - heights[0] / 2)
+        << prefix << "menu touches try again";
+    EXPECT_LT(upgrade + heights[2] / 2, menu - heights[1] / 2) << prefix << "upgrade touches menu";
+    EXPECT_GE(upgrade - heights[2] / 2, kMargin) << prefix << "the upgrade button's foot";
+  }
+}
+
 }  // namespace
 }  // namespace content

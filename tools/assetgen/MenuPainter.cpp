@@ -85,6 +85,36 @@ void addSceneBackgrounds(PictureBook& book) {
   });
 }
 
+// The shop drops this popup to 180 points under the top of the screen, so that is its height.
+// It writes the item's details in white from 40 points left of the middle, 65 points below the
+// top, and the row of eight 28 point stars (224 points long) 50 points above the bottom; the
+// width holds them with a margin, and the emblem fills the room to their left. Narrow, so that
+// it fits beside the soul counter on a 4:3 screen.
+void addUpgradePopup(PictureBook& book) {
+  book.add("background_upgrades_popup.png", 432, 180, [](Canvas& c) {
+    const Color base = Color::hex(0x8e24aa);
+    widgets::panel(c, 0, 4, 432, 176, base, "", widgets::Well::Dark);
+    c.circle(94, 88, 50);
+    c.fillToon(base.darker(0.2), 4, 0.25);
+    drawSymbol(c, Symbol::Star, 94, 88, 36);
+  });
+}
+
+// The run scene sets the resume, restart and quit column 265 points in from the right edge,
+// from 130 under the top, and the sound and music toggles side by side from 219 points in, 20
+// above the middle: this size keeps the toggles clear of the column and the whole inside the
+// popup's well. The words name each toggle under it.
+void addOptionPopup(PictureBook& book) {
+  book.add("background_option.png", 860, 400, [](Canvas& c) {
+    widgets::panel(c, 0, 20, 860, 380, Color::hex(0x1e88e5), "PAUSED");
+    c.roundRect(130, 126, 330, 156, 26);
+    c.fillFlat(Color::hex(0x1e88e5, 0.14));
+    const Color words = Color::hex(0x5d4037);
+    c.text("SOUND", 219, 240, 28, words, ink::cream(), 0);
+    c.text("MUSIC", 370, 240, 28, words, ink::cream(), 0);
+  });
+}
+
 void addPopups(PictureBook& book) {
   book.add("background_status.png", 520, 78, [](Canvas& c) {
     c.roundRect(4, 6, 512, 66, 33);
@@ -98,16 +128,8 @@ void addPopups(PictureBook& book) {
     // The scenes write on their popups in white and light grey.
     widgets::panel(c, 0, 20, 700, 440, Color::hex(0xfb8c00), "POWER UPS", widgets::Well::Dark);
   });
-  // The shop writes the item's details in white 65 points below the popup's top, where a
-  // title would stand.
-  book.add("background_upgrades_popup.png", 520, 300, [](Canvas& c) {
-    widgets::panel(c, 0, 20, 520, 280, Color::hex(0x8e24aa), "", widgets::Well::Dark);
-  });
-  book.add("background_option.png", 600, 420, [](Canvas& c) {
-    widgets::panel(c, 0, 20, 600, 400, Color::hex(0x1e88e5), "PAUSED");
-    c.text("MUSIC", 150, 300, 30, Color::hex(0x5d4037), ink::cream(), 0);
-    c.text("SOUND", 150, 360, 30, Color::hex(0x5d4037), ink::cream(), 0);
-  });
+  addUpgradePopup(book);
+  addOptionPopup(book);
   // The game over scene writes its titles from 160 points in and its values up to 160 points
   // from the right, the two-line title centred 10 points above the middle: at this size each
   // value sits level with its title and none runs into another.

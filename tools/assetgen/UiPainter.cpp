@@ -30,8 +30,12 @@ void addRound(PictureBook& book, const std::string& normal, const std::string& s
 
 // The main menu stacks its five buttons from the play button down, each centre one button
 // height below the last and 40 points more under play, from half the screen height plus 100.
-// At these heights the column ends 84 points above the bottom of the 768 point screen.
-void addMainMenuButtons(PictureBook& book) {
+// At these heights the column ends 156 points above the bottom of the 768 point screen.
+// The game over scene sets try again at 130 points under the middle, the menu button 30
+// points under it and the upgrade button one menu button height lower: the upgrade button is
+// no taller than the menu button, so that it keeps clear of it, and the three end 30 points
+// above the bottom. All are one family: a pictogram in a disc at the left, the word beside it.
+void addColumnButtons(PictureBook& book) {
   struct Entry {
     const char* normal;
     const char* selected;
@@ -43,12 +47,16 @@ void addMainMenuButtons(PictureBook& book) {
   const Entry entries[] = {
       {"button_play_normal.png", "button_play_selected.png", "PLAY", 0x43a047, Symbol::Play, 112},
       {"button_upgrade_normal.png", "button_upgrade_selected.png", "UPGRADE", 0xfb8c00,
-       Symbol::Star, 80},
-      {"button_beast_normal.png", "button_beast_selected.png", "BEASTS", 0x8e24aa, Symbol::Paw, 80},
+       Symbol::Star, 64},
+      {"button_beast_normal.png", "button_beast_selected.png", "BEASTS", 0x8e24aa, Symbol::Paw, 64},
       {"button_achivement_normal.png", "button_achivement_selected.png", "ACHIEVEMENTS", 0xfdb300,
-       Symbol::Trophy, 80},
+       Symbol::Trophy, 64},
       {"button-leaderboard-normal.png", "button-leaderboard-selected.png", "LEADERBOARD", 0x26a69a,
-       Symbol::Crown, 80},
+       Symbol::Crown, 64},
+      {"button_try_again_normal.png", "button_try_again_selected.png", "TRY AGAIN", 0x43a047,
+       Symbol::Play, 90},
+      {"button_menu_normal.png", "button_menu_selected.png", "MENU", 0x1e88e5, Symbol::ArrowLeft,
+       72},
   };
   for (const Entry& e : entries) {
     for (Press press : {Press::Normal, Press::Selected}) {
@@ -60,9 +68,7 @@ void addMainMenuButtons(PictureBook& book) {
 }
 
 void addMenuButtons(PictureBook& book) {
-  addMainMenuButtons(book);
-  addPill(book, "button_try_again", "TRY AGAIN", 320, 108, 0x43a047);
-  addPill(book, "button_menu", "MENU", 250, 86, 0x1e88e5);
+  addColumnButtons(book);
   addPill(book, "button_resume", "RESUME", 250, 80, 0x43a047);
   addPill(book, "button_restart", "RESTART", 250, 80, 0xfb8c00);
   addPill(book, "button_quit", "QUIT", 250, 80, 0xe53935);
@@ -157,12 +163,14 @@ void addBadges(PictureBook& book) {
     c.smoothPolygon({{66, 6}, {124, 112}, {8, 112}});
     c.fillFlat(Color::hex(0xff1744, 0.35));
   });
-  book.add("best_score.png", 140, 70, [](Canvas& c) {
-    c.star(30, 35, 30, 14, 5);
-    c.fillToon(Color::hex(0xffd54f), 3, 0.5);
-    c.roundRect(40, 14, 96, 44, 22);
+  // The game over panel pins this mark by its size near its top right corner: small enough
+  // to keep clear of the panel's title and of the longest run's line under it.
+  book.add("best_score.png", 96, 56, [](Canvas& c) {
+    c.roundRect(4, 14, 84, 38, 19);
     c.fillToon(Color::hex(0xe53935), 3, 0.3);
-    c.text("BEST!", 88, 36, 28, ink::white(), Color::hex(0x7f0000), 4);
+    c.text("BEST!", 46, 33, 24, ink::white(), Color::hex(0x7f0000), 4);
+    c.star(80, 16, 14, 6, 5);
+    c.fillToon(Color::hex(0xffd54f), 3, 0.5);
   });
   book.add("new_map.png", 460, 110, [](Canvas& c) {
     c.polygon({{10, 30}, {60, 30}, {60, 96}, {10, 96}, {30, 63}});

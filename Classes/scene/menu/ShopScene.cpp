@@ -1,5 +1,7 @@
 #include "scene/menu/ShopScene.h"
 
+#include <algorithm>
+
 #include "action/AppHelper.h"
 #include "data/ItemShop.h"
 #include "engine/actions/MoveTo.h"
@@ -217,7 +219,11 @@ engine::Layer* ShopScene::createUpgradeLayer() {
   starLayer_->setPosition(size.width * 0.5f - 40.0f, 50.0f);
   popup->addChild(itemInfoLabel_.get());
   popup->addChild(starLayer_.get());
-  popup->setPosition(visibleSize_.width * 0.5f, size.height * 0.5f);
+  // The popup comes down beside the soul counter, which is drawn over it: centred where the
+  // screen is wide enough, else moved left until the counter no longer hides its words.
+  const float centre =
+      std::min(visibleSize_.width * 0.5f, hudLayer_->getPositionX() - size.width * 0.5f);
+  popup->setPosition(centre, size.height * 0.5f);
   upgradeLayer_->addChild(popup);
   upgradeLayer_->setPosition(0.0f, visibleSize_.height + kPopupDrop);
   return upgradeLayer_.get();

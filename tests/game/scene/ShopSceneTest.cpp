@@ -285,3 +285,36 @@ TEST_F(ShopSceneTest, AfterLeavingTheStageTheSceneNoLongerHearsTheModel) {
   EXPECT_EQ(left->getSoulCounter()->getSoulLabel()->getString(), "5.000");
   EXPECT_EQ(director()->getSpriteFrameCache().getSpriteFrameByName("light_effect_01.png"), nullptr);
 }
+
+// The soul counter is drawn over the upgrade popup: the popup comes down centred where the
+// screen leaves room for both, and beside the counter where it does not, whole on screen.
+class ShopPopupPlacementTest : public ShopSceneTest, public ::testing::WithParamInterface<float> {
+ protected:
+  engine::SizeF screenSize() const override { return engine::SizeF(GetParam(), 768.0f); }
+  static engine::RectF worldBox(const engine::Node* node) {
+    const engine::SizeF size = node->getContentSize();
+    return node->getNodeToWorldTransform().apply(engine::RectF(0, 0, size.width, size.height));
+  }
+};
+
+TEST_P(ShopPopupPlacementTest, TheUpgradePopupComesDownBesideTheSoulCounter) {
+  open();
+  tap(scene_->getItemButton(ItemType::Magnet));
+  stepSeconds(0.25);
+  const engine::RectF popup = worldBox(scene_->getItemInfoLabel()->getParent());
+  const engine::RectF bar = worldBox(scene_->getSoulCounter()->getStatusBackground());
+  const float width = director()->getVisibleSize().width;
+  EXPECT_LE(popup.getMaxX(), bar.getMinX() + 0.5f);
+  EXPECT_GE(popup.getMinX(), 0.0f);
+  EXPECT_GE(popup.getMinY(), 0.0f);
+  EXPECT_LE(popup.getMaxY(), 768.5f);
+  if (width * 0.5f + popup.size.width * 0.5f <= bar.getMinX()) {
+    EXPECT_FLOAT_EQ(popup.getMidX(), width * 0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopPopupPlacementTest,
+                         ::testing::Values(1024.0f, 1366.0f, 1920.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return std::to_string(static_cast<int>(info.param));
+                         });
