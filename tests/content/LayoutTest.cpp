@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,7 +26,11 @@
 #include "model/MainModel.h"
 #include "platform/RecordingJavaBridge.h"
 #include "scene/LoadingScene.h"
+#include "scene/menu/GameOverScene.h"
+#include "scene/menu/ShopScene.h"
+#include "scene/run/GameScene.h"
 #include "support/EngineTest.h"
+#include "support/TouchInput.h"
 
 namespace content {
 namespace {
@@ -48,8 +53,9 @@ const char* const kTargetNames[] = {
     "", "main menu", "shop", "beast scene", "achievement scene", "run scene", "game over scene"};
 
 // Every scene of the scene table, reached the way the game starts at it (through its loading
-// scene, from a fresh save), on a 4:3 and a 16:9 screen of the fixed 768 point height. A scene
-// joins the check by its line in the scene table.
+// scene, from a fresh save), on a 4:3 and a 16:9 screen of the fixed 768 point height, and then
+// every popup and later state a player opens in it. A scene joins the check by its line in the
+// scene table, its popups by their lines in `visitsOf`.
 class LayoutTest : public EngineTest,
                    public ::testing::WithParamInterface<std::tuple<engine::SizeF, int>> {
  protected:
@@ -159,6 +165,80 @@ class LayoutTest : public EngineTest,
     return true;
   }
 
+  // A state of the scene that a player brings about, each from where the last one left it;
+  // `reach` says whether it came.
+  struct Visit {
+    std::string name;
+    std::function<bool()> reach;
+  };
+
+  bool stepUntil(const std::function<bool()>& done, int frames) {
+    for (int frame = 0; frame < frames && !done(); ++frame)
+      stepFrames(1);
+    return done();
+  }
+
+  std::vector<Visit> visitsOf(engine::Scene* scene) {
+    std::vector<Visit> visits;
+    if (auto* run = dynamic_cast<GameScene*>(scene))
+      visits = runVisits(run->getNodes());
+    if (auto* shop = dynamic_cast<ShopScene*>(scene)) {
+      for (const auto& item : shop->getItemMenu()->getChildren()) {
+        engine::Node* choice = item.get();
+        visits.push_back({"the upgrade popup of " + pictureOf(choice), [this, choice] {
+                            pressNode(choice);
+                            stepFrames(30);
+                            return true;
+                          }});
+      }
+    }
+    if (auto* over = dynamic_cast<GameOverScene*>(scene)) {
+      engine::Menu* menu = over->getMenu();
+      visits.push_back({"the end of the show", [this, menu] {
+                          return stepUntil(
+                              [menu] { return menu->isVisible() && menu->getOpacity() == 255; },
+                              1000);
+                        }});
+    }
+    return visits;
+  }
+
+  // Every item chosen in the item popup, the run under way, paused, and the beast dead, as a
+  // player who has been through the tutorial plays it.
+  std::vector<Visit> runVisits(const GameScene::Nodes& n) {
+    std::vector<Visit> visits;
+    for (const auto& item : n.itemsMenu->getChildren()) {
+      engine::Node* choice = item.get();
+      visits.push_back({"the item popup with " + pictureOf(choice) + " chosen", [choice] {
+                          pressNode(choice);
+                          return true;
+                        }});
+    }
+    visits.push_back({"the run under way", [this, &n] {
+                        model_->getUser()->setIsTutorialSkipped(true);
+                        pressNode(n.startButton);
+                        if (!stepUntil([&n] { return n.pauseButton->isVisible(); }, 1000))
+                          return false;
+                        stepFrames(30);
+                        return true;
+                      }});
+    visits.push_back({"the options popup", [this, &n] {
+                        pressNode(n.pauseButton);
+                        stepFrames(30);
+                        return n.optionLayer->isOpen();
+                      }});
+    visits.push_back({"the revival popup", [this, &n] {
+                        pressNode(n.resumeButton);
+                        auto dead = [this] { return model_->getGameState() == GameState::Stopped; };
+                        if (!stepUntil(dead, 12000) ||
+                            !stepUntil([&n] { return n.saveButton->isVisible(); }, 300))
+                          return false;
+                        stepFrames(30);
+                        return true;
+                      }});
+    return visits;
+  }
+
   static constexpr double kLeastContrast = 3.0;
   MainModel* model_ = nullptr;
   engine::RefPtr<Controller> controller_;
@@ -185,6 +265,17 @@ TEST_P(LayoutTest, ButtonsAndTextsFitTheScreenWithoutOverlappingAndWordsReadOnTh
   for (const std::string& p : check(name))
     problems.push_back(p);
   checkReadable(name, director()->getRunningScene(), problems);
+  for (const Visit& visit : visitsOf(director()->getRunningScene())) {
+    const std::string state = name + ", " + visit.name;
+    if (!visit.reach()) {
+      problems.push_back(state + " never came");
+      break;
+    }
+    for (const std::string& p : check(state))
+      problems.push_back(p);
+  }
+  // Words are placed as their popups open: read them once more where they ended.
+  checkReadable(name + " at the end", director()->getRunningScene(), problems);
   std::string report;
   for (const std::string& p : problems)
     report += "\n  " + p;
