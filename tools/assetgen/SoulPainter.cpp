@@ -11,7 +11,10 @@ namespace {
 void soulFrame(Canvas& c, double phase) {
   double s = std::sin(phase * 2 * M_PI);
   double cx = c.width() / 2, cy = c.height() / 2 + s * 2.5;
-  c.glow(cx, cy, 24 + s * 2, Color::hex(0xb3f0ff, 0.55));
+  // A deep blue shade around the light glow: a pale soul on a pale sky still stands out, and
+  // the shade vanishes into the cave's dark where the glow alone does the work.
+  c.glow(cx, cy, 22, Color::hex(0x0d47a1, 0.8));
+  c.glow(cx, cy, 16 + s * 2, Color::hex(0xe1f8ff, 0.8));
   c.save();
   c.translate(cx, cy);
   c.rotate(s * 8);
