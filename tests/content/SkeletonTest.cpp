@@ -4,14 +4,19 @@
 #include <algorithm>
 #include <memory>
 
+#include "Canvas.h"
+#include "EffectRigs.h"
+#include "Image.h"
 #include "ResourceFiles.h"
 #include "SceneSheets.h"
+#include "SkeletonPoser.h"
 #include "engine/spine/Animation.h"
 #include "engine/spine/Atlas.h"
 #include "engine/spine/Skeleton.h"
 #include "engine/spine/SkeletonData.h"
 #include "engine/spine/SkeletonJson.h"
 #include "support/EngineTest.h"
+#include "world/Tsunami.h"
 
 namespace content {
 namespace {
@@ -74,6 +79,9 @@ SkeletonData* loadSkeleton(const std::string& prefix, const std::string& file) {
   SkeletonJson reader(atlas);
   return reader.readSkeletonData(jsonText, base);
 }
+
+// Alpha at or below this is a glow's last breath, not a visible pixel.
+constexpr uint8_t kClear = 8;
 
 class SkeletonTest : public EngineTest {};
 
@@ -167,6 +175,68 @@ TEST_F(SkeletonTest, TheFilledStarEndsAsTheFullStarStands) {
   }
   for (size_t i = 0; i < full->getSlots().size(); ++i) {
     EXPECT_EQ(filled->getSlots()[i].getAttachment(), full->getSlots()[i].getAttachment()) << i;
+  }
+}
+
+// The run keeps the tsunami at x = -width while it waits, just off the screen's left edge:
+// whatever of its picture reaches past its width stays on screen as a stray crest and foam.
+TEST_F(SkeletonTest, TheTsunamiStaysInsideItsWidth) {
+  const engine::RefPtr<Tsunami> tsunami(Tsunami::create());
+  const double width = tsunami->getSize().width;
+  const assetgen::SkeletonDef def = assetgen::makeTsunami();
+  assetgen::SkeletonPoser poser(def);
+  const double below = 100;
+  for (const char* animation : {"animation-01", "animation-02"}) {
+    for (double time = 0; time <= 1.5; time += 0.05) {
+      poser.pose(animation, time);
+      assetgen::Canvas canvas(width + 200, tsunami->getSize().height + below * 2, 1.0, nullptr);
+      poser.draw(canvas, 0, tsunami->getSize().height + below, 1.0);
+      const assetgen::Image image = canvas.toImage();
+      int reach = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() - 1; x > reach; --x) {
+          if (image.pixel(x, y)[3] > kClear) {
+            reach = x;
+            break;
+          }
+        }
+      }
+      EXPECT_LE(reach, width) << animation << " at " << time;
+    }
+  }
+}
+
+// The run scene puts its one-shot effects on stage when it is built and never hides them: at
+// rest, before their first play and after every play, they must draw nothing.
+TEST_F(SkeletonTest, OneShotEffectsAreClearAtRestAndAfterEveryPlay) {
+  const struct {
+    const char* file;
+    std::vector<std::string> animations;
+  } cases[] = {
+      {"data_400", {"animation-01", "animation-02"}},
+      {"data_407", {"animation"}},
+      {"data_402", {"animation-01", "animation-02", "animation-03", "animation-04"}},
+  };
+  auto visibleSlots = [](const Skeleton& skeleton) {
+    std::string visible;
+    for (const engine::spine::Slot& slot : skeleton.getSlots()) {
+      if (slot.getAttachment() != nullptr && slot.getColor().a > kClear) {
+        visible += " " + slot.getData().name;
+      }
+    }
+    return visible;
+  };
+  for (const auto& c : cases) {
+    SkeletonData* data = loadSkeleton("hd/", c.file);
+    ASSERT_NE(data, nullptr) << c.file;
+    EXPECT_EQ(visibleSlots(Skeleton(data)), "") << c.file << " at rest";
+    for (const std::string& name : c.animations) {
+      const engine::spine::Animation* animation = data->findAnimation(name);
+      ASSERT_NE(animation, nullptr) << c.file << " " << name;
+      Skeleton skeleton(data);
+      animation->apply(skeleton, animation->getDuration(), false);
+      EXPECT_EQ(visibleSlots(skeleton), "") << c.file << " after " << name;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "EffectRigs.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "MenuPainter.h"
@@ -43,6 +44,13 @@ void sparkles(Canvas& c, const Color& col) {
   }
 }
 
+// The run scene keeps its one-shot effects on stage from the start, before it first plays
+// them: their setup pose is clear, and each animation brings its slots in.
+void clearAtRest(Rig& rig, std::initializer_list<const char*> slots) {
+  for (const char* slot : slots)
+    rig.tint(slot, kOff);
+}
+
 SkeletonDef dieEffect() {
   Rig rig("datas_ani/data_400", {"data_400_a", "data_400_b", "data_400_c"});
   rig.bone("fx", "root", 0, 0);
@@ -55,6 +63,7 @@ SkeletonDef dieEffect() {
   rig.slot("burst", "fx", "burst", 0, 0, 0, true)
       .slot("smoke", "fx", "smoke")
       .slot("stars", "fx", "stars");
+  clearAtRest(rig, {"burst", "smoke", "stars"});
   rig.scale("animation-01", "fx", {{0, 0.2, 0.2}, {0.25, 1.1, 1.1}, {0.8, 1.3, 1.3}});
   rig.rotate("animation-01", "fx", {{0, 0, 0}, {0.8, 40, 0}});
   for (const char* s : {"burst", "smoke", "stars"}) {
@@ -116,6 +125,7 @@ SkeletonDef transformEffect() {
   rig.part(
       "flash", 440, 440, [](Canvas& c) { rays(c, Color::hex(0xffffff, 0.9), 10); }, 1);
   rig.slot("flash", "fx", "flash", 0, 0, 0, true).slot("cloud", "fx", "cloud");
+  clearAtRest(rig, {"flash", "cloud"});
   rig.scale("animation", "fx", {{0, 0.3, 0.3}, {0.15, 1.1, 1.1}, {0.4, 1.2, 1.2}});
   rig.rotate("animation", "fx", {{0, 0, 0}, {0.4, 60, 0}});
   rig.fade("animation", "cloud", {{0, kOn}, {0.2, kOn}, {0.4, kOff}});
@@ -141,6 +151,7 @@ SkeletonDef itemEffect() {
       rig.also("icon", name);
     }
   }
+  clearAtRest(rig, {"rays", "icon"});
   for (int t = 1; t <= 4; ++t) {
     std::string anim = "animation-0" + std::to_string(t);
     rig.show(anim, "icon", {{0, "item_" + std::to_string(t)}});
@@ -247,9 +258,11 @@ void waveIce(Canvas& c) {
 SkeletonDef makeTsunami() {
   Rig rig("datas_ani/data_590",
           {"data_590_a", "data_590_b", "data_590_c", "data_590_d", "data_590_e"});
+  // The crest's curl and the foam end inside the wave's width: the run parks the wave just off
+  // the screen's left edge, and anything reaching past the width would stay in view.
   rig.bone("wave", "root", 395, 384)
-      .bone("crest", "wave", 250, 290)
-      .bone("foam", "wave", 300, -250)
+      .bone("crest", "wave", 180, 290)
+      .bone("foam", "wave", 235, -250)
       .bone("spray", "crest", 40, 40)
       .bone("ice", "wave", 0, 0);
   rig.part("body", 790, 768, waveBody, 0);
