@@ -90,6 +90,7 @@ void MainModel::prepare() {
   statistics_.setHighScore(user != nullptr ? user->getHighScore() : 0);
   reloadItemShopValue();
   mapSchedule_.begin(generateMapType());
+  engine::logDebug("currentMapType: %d", mapSchedule_.getCurrentMapType());
   setCurrentMap(findMap(mapSchedule_.getCurrentMapType()));
   generateItemTime();
   placeRegion(generateRegion());
