@@ -80,12 +80,14 @@ SkeletonDef dieEffect() {
 SkeletonDef protectEffect() {
   Rig rig("datas_ani/data_405", {"data_405"});
   rig.bone("fx", "root", 0, 0);
-  rig.part("bubble", 280, 280, [](Canvas& c) {
-    c.circle(140, 140, 132);
-    c.fillRadial(Color::hex(0x81d4fa, 0.1), Color::hex(0x29b6f6, 0.5), 140, 140, 132);
-    c.circle(140, 140, 132);
+  // The run shows the bubble at half size around the winged and the small beasts: wide enough
+  // then to hold the wings form, 145 units long, with its beak and tail.
+  rig.part("bubble", 330, 330, [](Canvas& c) {
+    c.circle(165, 165, 156);
+    c.fillRadial(Color::hex(0x81d4fa, 0.1), Color::hex(0x29b6f6, 0.5), 165, 165, 156);
+    c.circle(165, 165, 156);
     c.stroke(Color::hex(0xe1f5fe, 0.9), 5);
-    c.ellipse(96, 80, 40, 20);
+    c.ellipse(113, 94, 47, 24);
     c.fillFlat(ink::white().withAlpha(0.55));
   });
   rig.slot("bubble", "fx", "bubble");
