@@ -1,12 +1,35 @@
 #include "desktop/FrameStats.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numeric>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Node.h"
+#include "scene/menu/GameOverScene.h"
+
+namespace {
+
+// The figure of a "Name:   123 kB" line of a status text.
+bool statusField(const std::string& status, const char* name, size_t& kilobytes) {
+  const std::string key = std::string("\n") + name + ":";
+  const size_t at = ("\n" + status).find(key);
+  if (at == std::string::npos) {
+    return false;
+  }
+  unsigned long long value = 0;
+  if (std::sscanf(status.c_str() + at + key.size() - 1, "%llu kB", &value) != 1) {
+    return false;
+  }
+  kilobytes = static_cast<size_t>(value);
+  return true;
+}
+
+}  // namespace
 
 FrameStats::~FrameStats() {
   stop();
@@ -31,7 +54,7 @@ void FrameStats::stop() {
 void FrameStats::sample() {
   const auto now = std::chrono::steady_clock::now();
   if (haveLast_) {
-    frameMs_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+    addFrameTime(std::chrono::duration<double, std::milli>(now - last_).count());
   }
   last_ = now;
   haveLast_ = true;
@@ -39,27 +62,77 @@ void FrameStats::sample() {
   texturePeak_ =
       std::max(texturePeak_, engine::Director::getInstance()->getTextureCache().getTotalBytes());
   nodePeak_ = std::max(nodePeak_, engine::Node::getLiveCount());
+  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+  if (running != scene_) {
+    scene_ = running;
+    if (runEndObserver_ && dynamic_cast<GameOverScene*>(running) != nullptr) {
+      // The allocator keeps what the run scene freed; handed back first,
+      // the resident figure is what the game holds, not what it once did.
+      ::malloc_trim(0);
+      runEndObserver_(++runsEnded_, summarize());
+    }
+  }
 }
 
-double FrameStats::percentile99(std::vector<double> frameMs) {
-  if (frameMs.empty()) {
+bool FrameStats::readResident(const std::string& status, Summary& summary) {
+  size_t now = 0;
+  size_t peak = 0;
+  if (!statusField(status, "VmRSS", now) || !statusField(status, "VmHWM", peak)) {
+    return false;
+  }
+  summary.residentKb = now;
+  summary.residentPeakKb = peak;
+  return true;
+}
+
+void FrameStats::addFrameTime(double ms) {
+  if (stepCounts_.empty()) {
+    stepCounts_.assign(kFineSteps + kCoarseSteps, 0);
+  }
+  ++stepCounts_[stepOf(ms)];
+  ++timedFrames_;
+  totalMs_ += ms;
+  maxMs_ = std::max(maxMs_, ms);
+}
+
+size_t FrameStats::stepOf(double ms) {
+  const double fine = std::round(std::max(ms, 0.0) * 100.0);
+  if (fine < static_cast<double>(kFineSteps)) {
+    return static_cast<size_t>(fine);
+  }
+  const double coarse = std::round(ms - stepMs(kFineSteps - 1));
+  return kFineSteps - 1 + static_cast<size_t>(std::min(coarse, static_cast<double>(kCoarseSteps)));
+}
+
+double FrameStats::stepMs(size_t step) {
+  if (step < kFineSteps) {
+    return static_cast<double>(step) / 100.0;
+  }
+  return static_cast<double>(kFineSteps - 1) / 100.0 + static_cast<double>(step - (kFineSteps - 1));
+}
+
+double FrameStats::percentile99() const {
+  if (timedFrames_ == 0) {
     return 0.0;
   }
-  const size_t rank =
-      static_cast<size_t>(std::ceil(0.99 * static_cast<double>(frameMs.size()))) - 1;
-  std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<std::ptrdiff_t>(rank),
-                   frameMs.end());
-  return frameMs[rank];
+  const auto rank = static_cast<uint64_t>(std::ceil(0.99 * static_cast<double>(timedFrames_)));
+  uint64_t counted = 0;
+  for (size_t step = 0; step < stepCounts_.size(); ++step) {
+    counted += stepCounts_[step];
+    if (counted >= rank) {
+      return stepMs(step);
+    }
+  }
+  return maxMs_;
 }
 
 FrameStats::Summary FrameStats::summarize() const {
   Summary summary;
   summary.frames = frames_;
-  if (!frameMs_.empty()) {
-    summary.meanMs = std::accumulate(frameMs_.begin(), frameMs_.end(), 0.0) /
-                     static_cast<double>(frameMs_.size());
-    summary.p99Ms = percentile99(frameMs_);
-    summary.maxMs = *std::max_element(frameMs_.begin(), frameMs_.end());
+  if (timedFrames_ > 0) {
+    summary.meanMs = totalMs_ / static_cast<double>(timedFrames_);
+    summary.p99Ms = percentile99();
+    summary.maxMs = maxMs_;
   }
   if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
     summary.textureBytes = director->getTextureCache().getTotalBytes();
@@ -67,15 +140,19 @@ FrameStats::Summary FrameStats::summarize() const {
   summary.liveNodes = engine::Node::getLiveCount();
   summary.texturePeak = std::max(texturePeak_, summary.textureBytes);
   summary.nodePeak = std::max(nodePeak_, summary.liveNodes);
+  std::ostringstream status;
+  status << std::ifstream("/proc/self/status").rdbuf();
+  readResident(status.str(), summary);
   return summary;
 }
 
 std::string FrameStats::describe(const Summary& s) {
-  char line[256];
+  char line[320];
   std::snprintf(line, sizeof line,
                 "frames %llu, frame time mean %.2f ms, p99 %.2f ms, max %.2f ms, texture bytes "
-                "%zu now, %zu peak, live nodes %zu now, %zu peak",
+                "%zu now, %zu peak, live nodes %zu now, %zu peak, resident %zu kB now, %zu kB peak",
                 static_cast<unsigned long long>(s.frames), s.meanMs, s.p99Ms, s.maxMs,
-                s.textureBytes, s.texturePeak, s.liveNodes, s.nodePeak);
+                s.textureBytes, s.texturePeak, s.liveNodes, s.nodePeak, s.residentKb,
+                s.residentPeakKb);
   return line;
 }

@@ -233,6 +233,10 @@ int GameLauncher::play() {
     openAudio();
     FrameStats stats;
     if (options_.stats) {
+      stats.setRunEndObserver([](int run, const FrameStats::Summary& summary) {
+        std::printf("run %d over: %s\n", run, FrameStats::describe(summary).c_str());
+        std::fflush(stdout);
+      });
       stats.start();
     }
     engine::RefPtr<Autoplayer> autoplayer;

@@ -59,9 +59,35 @@ TEST(AutoplayTest, FramePercentileAndLine) {
   for (int i = 1; i <= 100; ++i) {
     hundred.push_back(101 - i);
   }
-  EXPECT_DOUBLE_EQ(FrameStats::percentile99(hundred), 99.0);
-  EXPECT_DOUBLE_EQ(FrameStats::percentile99({}), 0.0);
-  EXPECT_DOUBLE_EQ(FrameStats::percentile99({4.0}), 4.0);
+  // Times are kept to the 0.01 ms the line prints up to 100 ms, to 1 ms
+  // beyond and to 10 s at most; the mean and the longest frame are exact.
+  std::vector<double> slow(200, 0.25);
+  slow.push_back(250.4);
+  slow.push_back(250.4);
+  slow.push_back(250.4);
+  const struct {
+    std::vector<double> frameMs;
+    double p99;
+    double mean;
+    double max;
+  } cases[] = {
+      {hundred, 99.0, 50.5, 100.0},
+      {{}, 0.0, 0.0, 0.0},
+      {{4.0}, 4.0, 4.0, 4.0},
+      {{0.004, 0.016}, 0.02, 0.01, 0.016},
+      {slow, 250.0, (200 * 0.25 + 3 * 250.4) / 203, 250.4},
+      {{20000.0}, 10000.0, 20000.0, 20000.0},
+  };
+  for (const auto& c : cases) {
+    FrameStats stats;
+    for (double ms : c.frameMs) {
+      stats.addFrameTime(ms);
+    }
+    const FrameStats::Summary summary = stats.summarize();
+    EXPECT_DOUBLE_EQ(summary.p99Ms, c.p99) << c.frameMs.size();
+    EXPECT_DOUBLE_EQ(summary.meanMs, c.mean) << c.frameMs.size();
+    EXPECT_DOUBLE_EQ(summary.maxMs, c.max) << c.frameMs.size();
+  }
   FrameStats::Summary s;
   s.frames = 600;
   s.meanMs = 0.42;
@@ -71,9 +97,35 @@ TEST(AutoplayTest, FramePercentileAndLine) {
   s.texturePeak = 456;
   s.liveNodes = 78;
   s.nodePeak = 90;
+  s.residentKb = 51200;
+  s.residentPeakKb = 52000;
   EXPECT_EQ(FrameStats::describe(s),
             "frames 600, frame time mean 0.42 ms, p99 1.10 ms, max 3.20 ms, texture bytes 123 "
-            "now, 456 peak, live nodes 78 now, 90 peak");
+            "now, 456 peak, live nodes 78 now, 90 peak, resident 51200 kB now, 52000 kB peak");
+}
+
+TEST(AutoplayTest, ResidentMemoryFromTheStatusText) {
+  const struct {
+    const char* status;
+    bool read;
+    size_t now;
+    size_t peak;
+  } cases[] = {
+      {"Name:\tkova-running\nVmHWM:\t   74408 kB\nVmRSS:\t   70012 kB\nThreads:\t3\n", true, 70012,
+       74408},
+      {"VmRSS:\t1 kB\nVmHWM:\t2 kB", true, 1, 2},
+      // A field whose name only ends like the wanted one is another field.
+      {"XVmRSS:\t5 kB\nVmHWM:\t9 kB\n", false, 0, 0},
+      {"VmRSS:\t5 kB\n", false, 0, 0},
+      {"VmRSS:\tmany kB\nVmHWM:\t9 kB\n", false, 0, 0},
+      {"", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    FrameStats::Summary summary;
+    EXPECT_EQ(FrameStats::readResident(c.status, summary), c.read) << c.status;
+    EXPECT_EQ(summary.residentKb, c.now) << c.status;
+    EXPECT_EQ(summary.residentPeakKb, c.peak) << c.status;
+  }
 }
 
 // A slow pilot loses its first run soon: the start sequence, the first
@@ -91,6 +143,12 @@ TEST(AutoplayTest, ThePilotPlaysARunToTheGameOverScreen) {
                                "event 114", "event 110", "event 115", "event 214", "event 400 6"}))
       << run.output;
   EXPECT_NE(run.output.find("frames 2600, frame time mean "), std::string::npos);
+  // The figures of the run's end come once, when its game over screen is on.
+  const size_t over = run.output.find("run 1 over: frames ");
+  ASSERT_NE(over, std::string::npos) << run.output;
+  EXPECT_GT(over, run.output.find("event 400 6"));
+  EXPECT_EQ(run.output.find("run 2 over"), std::string::npos);
+  EXPECT_EQ(run.output.find("resident 0 kB", over), std::string::npos) << run.output;
   // The same options play the same game.
   TempDir again;
   const Outcome second =
