@@ -137,7 +137,8 @@ SkeletonDef transformEffect() {
 
 SkeletonDef itemEffect() {
   Rig rig("datas_ani/data_402", {"data_402"});
-  rig.bone("fx", "root", 0, 0).bone("icon", "fx", 0, 0);
+  // The rays turn; the item's symbol beside them stays upright, so that it reads.
+  rig.bone("fx", "root", 0, 0).bone("icon", "root", 0, 0);
   rig.part("rays", 400, 400, [](Canvas& c) { rays(c, Color::hex(0xfff59d, 0.9), 16); });
   rig.slot("rays", "fx", "rays", 0, 0, 0, true);
   for (int t = 1; t <= 4; ++t) {
