@@ -281,21 +281,23 @@ void addRunPictures(PictureBook& book) {
       c.fillToon(Color::hex(0xffe0b2), 4, 0.3);
     });
   }
+  // The sign hangs below the status bar (78 high at the top of the screen), which the gate
+  // passes under on its way across.
   book.add("gate.png", 320, 768, [](Canvas& c) {
     for (int side = 0; side < 2; ++side) {
       double x = side ? 240 : 20;
-      c.roundRect(x, 120, 60, 648, 20);
+      c.roundRect(x, 180, 60, 588, 20);
       c.fillToon(Color::hex(0x8d6e63), 5, 0.25);
-      for (double y = 160; y < 760; y += 90) {
+      for (double y = 220; y < 760; y += 90) {
         c.roundRect(x - 6, y, 72, 24, 10);
         c.fillToon(Color::hex(0x6d4c41), 3, 0.2);
       }
     }
-    c.roundRect(0, 40, 320, 110, 40);
+    c.roundRect(0, 100, 320, 110, 40);
     c.fillToon(Color::hex(0x6d4c41), 5, 0.25);
-    c.text("GO!", 160, 95, 64, Color::hex(0xffeb3b), Color::hex(0x3e2723), 8);
-    c.roundRect(80, 150, 160, 618, 30);
-    c.fillRadial(Color::hex(0xfff9c4, 0.55), Color::hex(0xfff9c4, 0.0), 160, 450, 320);
+    c.text("GO!", 160, 155, 64, Color::hex(0xffeb3b), Color::hex(0x3e2723), 8);
+    c.roundRect(80, 210, 160, 558, 30);
+    c.fillRadial(Color::hex(0xfff9c4, 0.55), Color::hex(0xfff9c4, 0.0), 160, 480, 300);
   });
   // Small enough to sit inside the right end of the status bar (78 high), beside the souls.
   constexpr double kGift = 72, kGiftScale = kGift / 100;
