@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/JsonField.h"
@@ -67,6 +68,17 @@ size_t utf8Length(const std::string& text, size_t i) {
     }
   }
   return length;
+}
+
+// The name a key has once written to the file and read again.
+std::string writtenForm(const std::string& key) {
+  Json::Value object(Json::objectValue);
+  object[key] = Json::Value();
+  Json::Value back;
+  if (!JsonField::parseObject(JsonField::writeCompact(object), back) || back.size() != 1) {
+    return key;
+  }
+  return back.getMemberNames().front();
 }
 
 }  // namespace
@@ -157,11 +169,30 @@ bool KeyValueStore::keepAside() {
   return true;
 }
 
+void KeyValueStore::dropKeysWrittenAsOthers() {
+  std::vector<std::string> keys = others_.getMemberNames();
+  for (const auto& entry : values_) {
+    keys.push_back(entry.first);
+  }
+  for (const std::string& key : keys) {
+    if (keepsExactly(key)) {
+      continue;
+    }
+    const std::string written = writtenForm(key);
+    if (written != key && hasKey(written)) {
+      log("KeyValueStore: dropping a damaged key that would be written as \"%s\"", written.c_str());
+      values_.erase(key);
+      others_.removeMember(key);
+    }
+  }
+}
+
 bool KeyValueStore::save() {
   if (!writable_) {
     log("KeyValueStore: not saving over \"%s\", which could not be read", file_.getPath().c_str());
     return false;
   }
+  dropKeysWrittenAsOthers();
   Json::Value root = others_;
   for (const auto& entry : values_) {
     root[entry.first] = entry.second;

@@ -144,6 +144,37 @@ TEST(KeyValueStoreTest, ValuesThatAreNotTextAreKeptThroughWrites) {
   EXPECT_EQ(again.getOtherValueForKey("user"), "");
 }
 
+TEST(KeyValueStoreTest, ADamagedKeyNeverTakesTheValueOfTheKeyItIsWrittenAs) {
+  // The writer reads a lead byte and whatever follows it as one character:
+  // "\xda\xda" is written as U+069A, which is what "\xda\x9a" stands for.
+  const std::string genuine = "cor\xda\x9ane";
+  const std::string damaged = "cor\xda\xdane";
+  const struct {
+    const char* stored;
+    const char* text;
+    const char* other;
+  } cases[] = {
+      {"\"genuine\"", "genuine", ""},
+      {"{\"n\":1}", "", "{\"n\":1}"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.write("store.json", "{\"" + genuine + "\":" + c.stored + ",\"" + damaged +
+                                "\":\"damage\",\"user\":\"doc\"}");
+    LogCapture log;
+    {
+      engine::KeyValueStore store(dir.path());
+      ASSERT_TRUE(store.setStringForKey("other", "x"));
+    }
+    EXPECT_TRUE(log.contains("dropping a damaged key")) << c.stored;
+    engine::KeyValueStore again(dir.path());
+    EXPECT_EQ(again.getStringForKey(genuine), c.text);
+    EXPECT_EQ(again.getOtherValueForKey(genuine), c.other);
+    EXPECT_EQ(again.getStringForKey("user"), "doc");
+    EXPECT_EQ(again.getStringForKey("other"), "x");
+  }
+}
+
 TEST(KeyValueStoreTest, KeepsExactlySaysWhichValuesReadBackByteForByte) {
   const struct {
     std::string value;
