@@ -1,6 +1,8 @@
 #include "desktop/DesktopJavaBridge.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <iterator>
@@ -298,15 +300,31 @@ std::string DesktopJavaBridge::filePath() const {
 }
 
 void DesktopJavaBridge::readFile() {
+  if (dataDirectory_.empty()) {
+    return;
+  }
   std::string text;
-  if (dataDirectory_.empty() || !engine::FileUtils::readFile(filePath(), text)) {
+  int error = 0;
+  if (!engine::FileUtils::readFile(filePath(), text, &error)) {
+    if (error != ENOENT) {
+      // Taking it for "no scores" would store an empty leaderboard over the
+      // player's at the next score.
+      engine::log("DesktopJavaBridge: cannot read \"%s\": %s; nothing will be saved over it",
+                  filePath().c_str(), std::strerror(error));
+      writable_ = false;
+    }
     return;
   }
   Json::Value root;
   if (!engine::JsonField::parseObject(text, root)) {
     engine::log("%s cannot be read; the local leaderboard starts empty", kFileName);
+    writable_ = engine::AtomicFile(filePath()).keepAside();
     return;
   }
+  readDocument(root);
+}
+
+void DesktopJavaBridge::readDocument(const Json::Value& root) {
   // Entries written before dates were kept are bare distances.
   for (const Json::Value& score : engine::JsonField::getArray(root, "scores")) {
     if (static_cast<int>(leaderboard_.size()) >= kLeaderboardSize) {
@@ -331,7 +349,7 @@ void DesktopJavaBridge::readFile() {
 }
 
 void DesktopJavaBridge::writeFile() const {
-  if (dataDirectory_.empty()) {
+  if (dataDirectory_.empty() || !writable_) {
     return;
   }
   Json::Value root(Json::objectValue);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/json.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -74,6 +76,7 @@ class DesktopJavaBridge : public JavaBridge {
   void later(const char* key, float delay, std::function<void()> action);
   std::string filePath() const;
   void readFile();
+  void readDocument(const Json::Value& root);
   void writeFile() const;
 
   ServiceMode mode_;
@@ -88,4 +91,7 @@ class DesktopJavaBridge : public JavaBridge {
   bool signedIn_ = false;
   std::vector<LeaderboardEntry> leaderboard_;
   std::set<std::string> achievements_;
+  // False when the file exists but could not be read or kept aside: it is
+  // then never written over.
+  bool writable_ = true;
 };

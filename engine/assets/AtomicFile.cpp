@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -101,6 +102,21 @@ void AtomicFile::removeStaleTemporary() const {
     log("AtomicFile: removing unfinished \"%s\"", temporary.c_str());
     ::unlink(temporary.c_str());
   }
+}
+
+bool AtomicFile::keepAside() const {
+  std::string aside = path_ + ".unreadable";
+  for (int n = 1; FileUtils::exists(aside); ++n) {
+    aside = path_ + ".unreadable." + std::to_string(n);
+  }
+  if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+    log("AtomicFile: \"%s\" is unreadable and cannot be kept as \"%s\": %s; nothing will be "
+        "saved over it",
+        path_.c_str(), aside.c_str(), std::strerror(errno));
+    return false;
+  }
+  log("AtomicFile: \"%s\" is unreadable, kept as \"%s\"", path_.c_str(), aside.c_str());
+  return true;
 }
 
 }  // namespace engine

@@ -26,6 +26,11 @@ class AtomicFile {
   bool write(const std::string& contents) const;
   // A left-over temporary file is from a write that never finished.
   void removeStaleTemporary() const;
+  // Moves a file that exists but cannot be understood out of the way, to
+  // PATH.unreadable (PATH.unreadable.N when that is taken), so that a fresh
+  // one can be written without losing it. False (logged) when it cannot be
+  // moved; it must then not be written over.
+  bool keepAside() const;
 
   // Test hook asked before each step; returning false makes that step fail
   // as the system would (a full disk for Write, an I/O error otherwise).

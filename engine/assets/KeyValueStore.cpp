@@ -1,7 +1,6 @@
 #include "engine/assets/KeyValueStore.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -148,25 +147,9 @@ void KeyValueStore::load() {
       writable_ = false;
       return;
     case ReadResult::Unreadable:
-      writable_ = keepAside();
+      writable_ = file_.keepAside();
       return;
   }
-}
-
-bool KeyValueStore::keepAside() {
-  std::string aside = file_.getPath() + ".unreadable";
-  for (int n = 1; FileUtils::exists(aside); ++n) {
-    aside = file_.getPath() + ".unreadable." + std::to_string(n);
-  }
-  if (std::rename(file_.getPath().c_str(), aside.c_str()) != 0) {
-    log("KeyValueStore: \"%s\" is unreadable and cannot be kept as \"%s\": %s; nothing will be "
-        "saved over it",
-        file_.getPath().c_str(), aside.c_str(), std::strerror(errno));
-    return false;
-  }
-  log("KeyValueStore: \"%s\" is unreadable, kept as \"%s\"", file_.getPath().c_str(),
-      aside.c_str());
-  return true;
 }
 
 void KeyValueStore::dropKeysWrittenAsOthers() {

@@ -46,8 +46,6 @@ class KeyValueStore {
 
  private:
   void load();
-  // Moves a damaged store file out of the way; false when it cannot.
-  bool keepAside();
   // A damaged key (bytes that are not UTF-8) reaches the file in another
   // form; where that form is another key's, the damaged one is dropped, or
   // its value would replace that key's at the next read.

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "desktop/DesktopJavaBridge.h"
@@ -10,6 +15,8 @@
 #include "platform/AdmobHelper.h"
 #include "platform/GameServiceHelper.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -27,11 +34,17 @@ class DesktopJavaBridgeTest : public EngineTest {
     model_->setEventObserver(nullptr);
     EngineTest::TearDown();
   }
-  DesktopJavaBridge* install(ServiceMode mode) {
-    auto bridge = std::make_unique<DesktopJavaBridge>(mode, saveDir_.path());
+  DesktopJavaBridge* install(ServiceMode mode) { return install(mode, saveDir_.path()); }
+  DesktopJavaBridge* install(ServiceMode mode, const std::string& dataDirectory) {
+    auto bridge = std::make_unique<DesktopJavaBridge>(mode, dataDirectory);
     DesktopJavaBridge* raw = bridge.get();
     JavaBridge::setInstance(std::move(bridge));
     return raw;
+  }
+  void signIn() {
+    GameServiceHelper::authenticatePlayer(false);
+    stepFrames(60);
+    ASSERT_TRUE(model_->getIsSignedIn());
   }
   bool fired(int code) const {
     return std::find(codes_.begin(), codes_.end(), code) != codes_.end();
@@ -141,12 +154,78 @@ TEST_F(DesktopJavaBridgeTest, TheLeaderboardAndAchievementsAreKeptInTheDataDirec
   EXPECT_EQ(next->getUnlockedAchievements().count("kova.test"), 1u);
 }
 
-TEST_F(DesktopJavaBridgeTest, ADamagedServiceFileStartsAnEmptyLeaderboard) {
-  saveDir_.write(DesktopJavaBridge::kFileName, "{\"scores\": [\"x\", 12, {}], \"achievements\": 5");
+TEST_F(DesktopJavaBridgeTest, ADamagedServiceFileIsKeptAsideAndAFreshOneStarts) {
+  // Bytes that are not UTF-8 must survive the move as they are.
+  const std::string damaged = "{\"scores\": [\"x\", 12, {}], \"achievements\": 5 \xff\xfe";
+  saveDir_.write(DesktopJavaBridge::kFileName, damaged);
+  LogCapture log;
   EXPECT_TRUE(install(ServiceMode::Available)->getLeaderboard().empty());
+  EXPECT_TRUE(log.contains("kept as"));
+  EXPECT_EQ(saveDir_.read(std::string(DesktopJavaBridge::kFileName) + ".unreadable"), damaged);
+  EXPECT_FALSE(saveDir_.exists(DesktopJavaBridge::kFileName));
+  signIn();
+  GameServiceHelper::postHighScore(450);
+  EXPECT_EQ(install(ServiceMode::Available)->getLeaderboard(), std::vector<int>{450});
+
+  // A second damaged file goes beside the first, which stays.
+  saveDir_.write(DesktopJavaBridge::kFileName, "[");
+  EXPECT_TRUE(install(ServiceMode::Available)->getLeaderboard().empty());
+  EXPECT_EQ(saveDir_.read(std::string(DesktopJavaBridge::kFileName) + ".unreadable"), damaged);
+  EXPECT_EQ(saveDir_.read(std::string(DesktopJavaBridge::kFileName) + ".unreadable.1"), "[");
+
+  // Values of the wrong type are skipped; the file itself is sound.
   saveDir_.write(DesktopJavaBridge::kFileName,
                  "{\"scores\": [\"x\", 12, {}], \"achievements\": 5}");
   EXPECT_EQ(install(ServiceMode::Available)->getLeaderboard(), std::vector<int>{12});
+  EXPECT_FALSE(saveDir_.exists(std::string(DesktopJavaBridge::kFileName) + ".unreadable.2"));
+}
+
+TEST_F(DesktopJavaBridgeTest, AServiceFileThatCannotBeReadIsNeverWrittenOver) {
+  // Each way leaves the file in place but unreadable; only a file that is
+  // not there at all means there are no scores yet.
+  const std::string name = DesktopJavaBridge::kFileName;
+  const struct {
+    const char* name;
+    std::function<bool(const TempDir&)> damage;
+  } cases[] = {
+      {"permission denied",
+       [&](const TempDir& dir) {
+         dir.write(name, "{\"scores\": [5000]}");
+         return ::chmod(dir.file(name).c_str(), 0) == 0 &&
+                ::access(dir.file(name).c_str(), R_OK) != 0;
+       }},
+      {"a folder", [&](const TempDir& dir) { return ::mkdir(dir.file(name).c_str(), 0700) == 0; }},
+      {"a link to itself",
+       [&](const TempDir& dir) { return ::symlink(name.c_str(), dir.file(name).c_str()) == 0; }},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (!c.damage(dir)) {
+      continue;  // root reads any file
+    }
+    struct stat before {};
+    ASSERT_EQ(::lstat(dir.file(name).c_str(), &before), 0);
+    LogCapture log;
+    DesktopJavaBridge* bridge = install(ServiceMode::Available, dir.path());
+    signIn();
+    GameServiceHelper::postHighScore(900);
+    GameServiceHelper::unlockAchievement("kova.test");
+    // The session still plays with what it gathered.
+    EXPECT_EQ(bridge->getLeaderboard(), std::vector<int>{900}) << c.name;
+    EXPECT_EQ(bridge->getUnlockedAchievements().count("kova.test"), 1u) << c.name;
+    const auto said = std::count_if(log.lines().begin(), log.lines().end(), [](const auto& line) {
+      return line.find("cannot read") != std::string::npos;
+    });
+    EXPECT_EQ(said, 1) << "said once: " << c.name;
+    struct stat after {};
+    ASSERT_EQ(::lstat(dir.file(name).c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+    EXPECT_FALSE(dir.exists(name + ".unreadable")) << c.name;
+    EXPECT_FALSE(dir.exists(name + ".tmp")) << c.name;
+    JavaBridge::setInstance(nullptr);
+    ::chmod(dir.file(name).c_str(), 0600);
+  }
 }
 
 }  // namespace
