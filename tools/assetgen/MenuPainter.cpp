@@ -67,8 +67,9 @@ void addSceneBackgrounds(PictureBook& book) {
     }
   });
   book.add("background_achievement_scene.png", kScreenW, kScreenH, [](Canvas& c) {
-    widgets::screenBackdrop(c, Color::hex(0x26a69a), Color::hex(0xb2dfdb), 41);
-    sunburst(c, kScreenW / 2, 380, ink::white().withAlpha(0.08), 18);
+    // Deep enough that the entries' white and grey words read on it.
+    widgets::screenBackdrop(c, Color::hex(0x003d33), Color::hex(0x00574b), 41);
+    sunburst(c, kScreenW / 2, 380, ink::white().withAlpha(0.05), 18);
   });
   book.add("background_game_over_scene.jpg", kScreenW, kScreenH, [](Canvas& c) {
     widgets::screenBackdrop(c, Color::hex(0x283593), Color::hex(0x5c6bc0), 53);
@@ -210,10 +211,10 @@ void addAchievementIcons(PictureBook& book) {
 void addAchievementParts(PictureBook& book) {
   addAchievementIcons(book);
   book.add("achievement_icon_shadow.png", 140, 140,
-           [](Canvas& c) { c.glow(70, 74, 70, Color::hex(0x004d40, 0.5)); });
+           [](Canvas& c) { c.glow(70, 74, 70, Color::hex(0x000000, 0.4)); });
   book.add("achievement_line.png", 840, 8, [](Canvas& c) {
     c.roundRect(0, 1, 840, 6, 3);
-    c.fillFlat(Color::hex(0x00695c, 0.5));
+    c.fillFlat(Color::hex(0x80cbc4, 0.35));
   });
   book.add("achievement_icon_complete_all.png", 124, 124, [](Canvas& c) {
     c.glow(62, 62, 62, Color::hex(0xfff176, 0.9));
@@ -228,7 +229,7 @@ void addAchievementParts(PictureBook& book) {
   });
   book.add("background_scroll_bar_01.png", 610, 18, [](Canvas& c) {
     c.roundRect(2, 2, 606, 14, 7);
-    c.fillToon(Color::hex(0x004d40, 0.6), 2, 0.1);
+    c.fillToon(Color::hex(0x80cbc4, 0.35), 2, 0.1);
   });
   book.add("background_scroll_bar_02.png", 60, 26, [](Canvas& c) {
     c.roundRect(2, 2, 56, 22, 11);
@@ -241,7 +242,9 @@ void addAchievementParts(PictureBook& book) {
       c.circle(x + 30, 104, 26);
       c.fillFlat(Color::hex(0x00897b));
     }
-    c.text("ACHIEVEMENTS", kScreenW / 2, 58, 52, ink::white(), Color::hex(0x004d40), 8);
+    // Left of the middle, so the soul counter at the top right leaves it whole on a 4:3 screen.
+    c.text("ACHIEVEMENTS", (kScreenW - 1024) / 2 + 310, 58, 52, ink::white(), Color::hex(0x004d40),
+           8);
   });
   book.add("foreground_achievement_scene.png", kScreenW, 90, [](Canvas& c) {
     for (int x = 0; x < kScreenW; x += 60) {
