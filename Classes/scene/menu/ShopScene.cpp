@@ -76,10 +76,11 @@ bool ShopScene::setUp(MainModel* model) {
   rootLayer_ = engine::Layer::create();
   engine::Layer* background = createBackgroundLayer();
   hudLayer_ = createHUDLayer();
-  engine::Layer* menu = createMenuLayer();
+  menuLayer_ = BackButtonLayer::create(
+      factory_, [this](engine::RefCounted* sender) { backCallback(sender); });
   engine::Layer* shop = createShopLayer();
   engine::Layer* popup = createUpgradeLayer();
-  if (!rootLayer_ || background == nullptr || !hudLayer_ || menu == nullptr || shop == nullptr ||
+  if (!rootLayer_ || background == nullptr || !hudLayer_ || !menuLayer_ || shop == nullptr ||
       popup == nullptr) {
     return false;
   }
@@ -87,7 +88,7 @@ bool ShopScene::setUp(MainModel* model) {
   rootLayer_->addChild(shop);
   rootLayer_->addChild(popup);
   rootLayer_->addChild(hudLayer_.get());
-  rootLayer_->addChild(menu);
+  rootLayer_->addChild(menuLayer_.get());
   addChild(rootLayer_.get());
   // Back first closes the chosen item's popup, as a second tap on the item
   // does; then it is the back button's.
@@ -118,26 +119,6 @@ engine::Layer* ShopScene::createBackgroundLayer() {
 SoulCounter* ShopScene::createHUDLayer() {
   return SoulCounter::create(factory_, model_->getUser(),
                              [this](int32_t code) { fireEvent(GameEvent::create(code)); });
-}
-
-engine::Layer* ShopScene::createMenuLayer() {
-  engine::Layer* layer = engine::Layer::create();
-  engine::MenuItemImage* back =
-      factory_.createButton("button_back_normal.png", "button_back_selected.png",
-                            [this](engine::RefCounted* sender) { backCallback(sender); });
-  if (layer == nullptr || back == nullptr) {
-    return nullptr;
-  }
-  menu_ = engine::Menu::create(back);
-  if (!menu_) {
-    return nullptr;
-  }
-  back->addShortcut(engine::KeyCommand::Back);
-  const engine::SizeF size = back->getContentSize();
-  back->setPosition(size.width * 0.5f + 10.0f, visibleSize_.height - size.height * 0.5f - 10.0f);
-  menu_->setPosition(0.0f, 0.0f);
-  layer->addChild(menu_.get());
-  return layer;
 }
 
 engine::Layer* ShopScene::createShopLayer() {

@@ -13,6 +13,7 @@
 #include "framework/View.h"
 #include "scene/NodeFactory.h"
 #include "scene/SheetKit.h"
+#include "scene/menu/BackButtonLayer.h"
 #include "scene/menu/SoulCounter.h"
 
 class GameEvent;
@@ -53,7 +54,7 @@ class ShopScene : public View {
   engine::Menu* getItemMenu() const { return itemMenu_.get(); }
   engine::MenuItemImage* getItemButton(int type) const;
   engine::MenuItemImage* getUpgradeButton() const { return upgradeButton_.get(); }
-  engine::Menu* getBackMenu() const { return menu_.get(); }
+  engine::MenuItemImage* getBackButton() const { return menuLayer_->getButton(); }
   engine::Label* getCostLabel() const { return costLabel_.get(); }
   engine::Label* getInfoLabel() const { return infoLabel_.get(); }
   engine::Label* getItemInfoLabel() const { return itemInfoLabel_.get(); }
@@ -67,7 +68,6 @@ class ShopScene : public View {
  private:
   engine::Layer* createBackgroundLayer();
   SoulCounter* createHUDLayer();
-  engine::Layer* createMenuLayer();
   engine::Layer* createShopLayer();
   engine::Layer* createUpgradeLayer();
   engine::Layer* createStarLayer(int count);
@@ -88,7 +88,7 @@ class ShopScene : public View {
   NodeFactory factory_;
   std::unique_ptr<SheetKit> sheets_;
   engine::RefPtr<engine::Layer> rootLayer_;
-  engine::RefPtr<engine::Menu> menu_;
+  engine::RefPtr<BackButtonLayer> menuLayer_;
   engine::RefPtr<SoulCounter> hudLayer_;
   engine::RefPtr<engine::MenuItemImage> upgradeButton_;
   engine::RefPtr<engine::Label> costLabel_;

@@ -247,7 +247,7 @@ TEST_F(ShopSceneTest, FastTapsUpgradeOncePerTapTheBalanceCovers) {
 
 TEST_F(ShopSceneTest, BackAsksToLeave) {
   open();
-  tap(dynamic_cast<engine::MenuItem*>(scene_->getBackMenu()->getChildren().at(0).get()));
+  tap(scene_->getBackButton());
   EXPECT_EQ(heardCodes(), (std::vector<int>{EventCode::ClickCue, EventCode::ShopBackPressed}));
 }
 
