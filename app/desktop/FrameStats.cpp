@@ -12,7 +12,22 @@
 #include "engine/nodes/Node.h"
 #include "scene/menu/GameOverScene.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
+
+// What the program's allocations hold now, without what the allocator
+// keeps aside (under AddressSanitizer, the sanitizer's allocator counts).
+size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 info = ::mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
+}
 
 // The figure of a "Name:   123 kB" line of a status text.
 bool statusField(const std::string& status, const char* name, size_t& kilobytes) {
@@ -143,16 +158,18 @@ FrameStats::Summary FrameStats::summarize() const {
   std::ostringstream status;
   status << std::ifstream("/proc/self/status").rdbuf();
   readResident(status.str(), summary);
+  summary.heapKb = heapInUse() / 1024;
   return summary;
 }
 
 std::string FrameStats::describe(const Summary& s) {
   char line[320];
-  std::snprintf(line, sizeof line,
-                "frames %llu, frame time mean %.2f ms, p99 %.2f ms, max %.2f ms, texture bytes "
-                "%zu now, %zu peak, live nodes %zu now, %zu peak, resident %zu kB now, %zu kB peak",
-                static_cast<unsigned long long>(s.frames), s.meanMs, s.p99Ms, s.maxMs,
-                s.textureBytes, s.texturePeak, s.liveNodes, s.nodePeak, s.residentKb,
-                s.residentPeakKb);
+  std::snprintf(
+      line, sizeof line,
+      "frames %llu, frame time mean %.2f ms, p99 %.2f ms, max %.2f ms, texture bytes "
+      "%zu now, %zu peak, live nodes %zu now, %zu peak, resident %zu kB now, %zu kB peak, "
+      "heap %zu kB in use",
+      static_cast<unsigned long long>(s.frames), s.meanMs, s.p99Ms, s.maxMs, s.textureBytes,
+      s.texturePeak, s.liveNodes, s.nodePeak, s.residentKb, s.residentPeakKb, s.heapKb);
   return line;
 }

@@ -9,7 +9,7 @@
 
 // The figures of --stats: how long the frames of a played game took on the
 // clock, and how much texture memory, how many nodes and how much resident
-// memory it held, now and at their peak. Samples once a frame, first thing
+// memory it held, now and at their peak, and its heap in use. Samples once a frame, first thing
 // in the frame, and hands the figures to an observer each time a run has
 // ended and its game over screen has come on stage, the same moment of
 // every run, so that a long game shows whether anything grows run by run.
@@ -30,6 +30,9 @@ class FrameStats {
     // The process's resident set, as the kernel counts it.
     size_t residentKb = 0;
     size_t residentPeakKb = 0;
+    // What the program's allocations hold, which the allocator's own
+    // reserves (a sanitizer's above all) do not blur.
+    size_t heapKb = 0;
   };
   // The number of the run that ended (1 for the first) and the figures then.
   using RunEndObserver = std::function<void(int run, const Summary& summary)>;
@@ -48,7 +51,7 @@ class FrameStats {
   Summary summarize() const;
   // "frames 600, frame time mean 0.42 ms, p99 1.10 ms, max 3.20 ms,
   // texture bytes 123 now, 456 peak, live nodes 78 now, 90 peak,
-  // resident 51200 kB now, 52000 kB peak"
+  // resident 51200 kB now, 52000 kB peak, heap 12000 kB in use"
   static std::string describe(const Summary& summary);
   // Reads VmRSS and VmHWM from the text of /proc/<pid>/status into the
   // summary; false, leaving it as it was, when either is missing.

@@ -99,9 +99,11 @@ TEST(AutoplayTest, FramePercentileAndLine) {
   s.nodePeak = 90;
   s.residentKb = 51200;
   s.residentPeakKb = 52000;
+  s.heapKb = 12000;
   EXPECT_EQ(FrameStats::describe(s),
             "frames 600, frame time mean 0.42 ms, p99 1.10 ms, max 3.20 ms, texture bytes 123 "
-            "now, 456 peak, live nodes 78 now, 90 peak, resident 51200 kB now, 52000 kB peak");
+            "now, 456 peak, live nodes 78 now, 90 peak, resident 51200 kB now, 52000 kB peak, "
+            "heap 12000 kB in use");
 }
 
 TEST(AutoplayTest, ResidentMemoryFromTheStatusText) {
@@ -149,6 +151,7 @@ TEST(AutoplayTest, ThePilotPlaysARunToTheGameOverScreen) {
   EXPECT_GT(over, run.output.find("event 400 6"));
   EXPECT_EQ(run.output.find("run 2 over"), std::string::npos);
   EXPECT_EQ(run.output.find("resident 0 kB", over), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("heap 0 kB", over), std::string::npos) << run.output;
   // The same options play the same game.
   TempDir again;
   const Outcome second =
