@@ -12,21 +12,20 @@
 #include "engine/nodes/Node.h"
 #include "scene/menu/GameOverScene.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
+// Defined only when a sanitizer's allocator serves the program, whichever
+// compiler built it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace {
 
 // What the program's allocations hold now, without what the allocator
-// keeps aside (under AddressSanitizer, the sanitizer's allocator counts).
+// keeps aside.
 size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
+  if (__sanitizer_get_current_allocated_bytes != nullptr) {
+    return __sanitizer_get_current_allocated_bytes();
+  }
   const struct mallinfo2 info = ::mallinfo2();
   return info.uordblks + info.hblkhd;
-#endif
 }
 
 // The figure of a "Name:   123 kB" line of a status text.
