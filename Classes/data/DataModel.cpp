@@ -121,7 +121,14 @@ void DataModel::loadMapGames() {
     return;
   }
   for (const Json::Value& entry : engine::JsonField::getArray(root, "map-games")) {
-    if (MapGame* map = MapGame::create(engine::JsonField::getString(entry, "id"))) {
+    const std::string id = engine::JsonField::getString(entry, "id");
+    // Kept as ever, since content may hang regions on a map of its own;
+    // it sets up as a jungle map without pictures.
+    if (!MapGame::isKnownId(id)) {
+      engine::logWarning(
+          "content: map \"%s\" is no known map; read as a jungle map without pictures", id.c_str());
+    }
+    if (MapGame* map = MapGame::create(id)) {
       mapGameList_->pushBack(map);
     }
   }

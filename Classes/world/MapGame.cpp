@@ -17,10 +17,23 @@ const MapKind kKinds[] = {
     {"ea0b9cbc-7c4e-4c0d-887b-ce89ba86359b", 4, "background_04.png", "foreground_04.png"},
 };
 
+const MapKind* findKind(const std::string& id) {
+  for (const MapKind& kind : kKinds) {
+    if (id == kind.id) {
+      return &kind;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 MapGame* MapGame::create(const std::string& id) {
   return engine::createWithSetUp<MapGame>(id);
+}
+
+bool MapGame::isKnownId(const std::string& id) {
+  return findKind(id) != nullptr;
 }
 
 const std::string& MapGame::getId() const {
@@ -65,13 +78,10 @@ void MapGame::setMapRegionList(engine::RefList<MapRegion>* list) {
 
 bool MapGame::setUp(const std::string& id) {
   id_ = id;
-  for (const MapKind& kind : kKinds) {
-    if (id == kind.id) {
-      type_ = kind.type;
-      bgFileName_ = kind.bgFileName;
-      fgFileName_ = kind.fgFileName;
-      break;
-    }
+  if (const MapKind* kind = findKind(id)) {
+    type_ = kind->type;
+    bgFileName_ = kind->bgFileName;
+    fgFileName_ = kind->fgFileName;
   }
   engine::RefList<MapRegion>* list = engine::RefList<MapRegion>::create();
   if (list == nullptr) {

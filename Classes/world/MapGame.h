@@ -16,6 +16,9 @@ enum : int { Jungle = 1, Bridge = 2, Cave = 3 };
 class MapGame : public engine::RefCounted {
  public:
   static MapGame* create(const std::string& id);
+  // True for the content ids of the map table; any other id sets up as a
+  // jungle map without pictures.
+  static bool isKnownId(const std::string& id);
 
   virtual const std::string& getId() const;
   virtual void setId(const std::string& id);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/DataModel.h"
+#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -180,6 +182,25 @@ TEST_F(ContentDatabaseTest, EverySkippedEntryIsLoggedAndTheRestLoads) {
   EXPECT_EQ(model_->getGameObjectList()->size(), 6u);
   ASSERT_EQ(region(0, 0)->getMapObjectList()->size(), 1u) << "the soul is placed";
   EXPECT_EQ(region(0, 0)->getMapObjectList()->at(0)->getId(), "soul-1");
+}
+
+TEST_F(ContentDatabaseTest, AMapOfAnUnknownIdStaysAJungleMapWithAWarning) {
+  writeContent(R"({
+    "map-games": [{"id": "swamp-1"}, {"id": "8f5d7eae-93cd-44fc-9d85-9b8a3deaccd5"}],
+    "map-regions": [{"map-id": "swamp-1", "id": 4, "game-objects": []}]
+  })");
+  engine::setLogLevel(engine::LogLevel::Warning);
+  LogCapture log;
+  load();
+  ASSERT_EQ(model_->getMapGameList()->size(), 2u);
+  MapGame* swamp = model_->getMapGameList()->at(0);
+  EXPECT_EQ(swamp->getType(), MapType::Jungle);
+  EXPECT_EQ(swamp->getBgFileName(), "");
+  ASSERT_EQ(swamp->getMapRegionList()->size(), 1u) << "its regions still join it";
+  EXPECT_EQ(swamp->getMapRegionList()->at(0)->getId(), 4);
+  EXPECT_EQ(log.lines(),
+            std::vector<std::string>{
+                "content: map \"swamp-1\" is no known map; read as a jungle map without pictures"});
 }
 
 TEST_F(ContentDatabaseTest, AMissingOrBrokenFileLeavesTheListsEmpty) {
