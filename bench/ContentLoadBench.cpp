@@ -74,9 +74,17 @@ class Workspace {
   std::filesystem::path folder_;
 };
 
+// A new data model on the director's files and store.
+engine::RefPtr<DataModel> newDataModel() {
+  engine::Director* director = engine::Director::getInstance();
+  engine::RefPtr<DataModel> model = DataModel::create();
+  model->setStorage(&director->getFileUtils(), &director->getKeyValueStore());
+  return model;
+}
+
 // Both content loaders; returns how many objects the regions place.
 size_t loadContent() {
-  engine::RefPtr<DataModel> model = DataModel::create();
+  engine::RefPtr<DataModel> model = newDataModel();
   model->loadGameObjects();
   model->loadMapGames();
   size_t placed = 0;
@@ -124,11 +132,11 @@ BENCHMARK(BM_LoadShippedContent)->Unit(benchmark::kMillisecond);
 void BM_LoadSave(benchmark::State& state) {
   Workspace workspace("{}");
   {
-    engine::RefPtr<DataModel> first = DataModel::create();
+    engine::RefPtr<DataModel> first = newDataModel();
     first->loadDatas();
   }
   for (auto _ : state) {
-    engine::RefPtr<DataModel> model = DataModel::create();
+    engine::RefPtr<DataModel> model = newDataModel();
     model->loadItemShops();
     model->loadAchievements();
     model->loadBeasts();
@@ -142,7 +150,7 @@ BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
 // One save: read, rewrite and store the document, written to disk atomically.
 void BM_SaveDatas(benchmark::State& state) {
   Workspace workspace("{}");
-  engine::RefPtr<DataModel> model = DataModel::create();
+  engine::RefPtr<DataModel> model = newDataModel();
   model->loadDatas();
   int souls = 0;
   for (auto _ : state) {

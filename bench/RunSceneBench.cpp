@@ -66,7 +66,8 @@ class BusyRun {
     srand48(3);
     model_ = MainModel::getInstance();
     model_->setFolderPrefix("hd/");
-    model_->setVisibleWidth(director->getVisibleSize().width);
+    model_->setVisibleSize(director->getVisibleSize());
+    model_->setStorage(director->getFileUtils(), director->getKeyValueStore());
     model_->loadDatas();
     model_->getUser()->setIsTutorialSkipped(true);
     controller_ = Controller::create();

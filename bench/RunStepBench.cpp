@@ -39,6 +39,8 @@ class Workspace {
     previousSink_ = engine::setLogSink([](const std::string&) {});
     srand48(1);
     model_ = MainModel::getInstance();
+    model_->setVisibleSize(director->getVisibleSize());
+    model_->setStorage(director->getFileUtils(), director->getKeyValueStore());
     model_->loadDatas();
   }
   ~Workspace() {

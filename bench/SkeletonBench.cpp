@@ -32,8 +32,10 @@ class Launch {
     director->getFileUtils().setResourceRoot(KOVA_RESOURCES_DIR);
     director->getFileUtils().setFolderPrefix("hd/");
     director->getFileUtils().setWritablePath(folder_.string());
-    MainModel::getInstance()->setFolderPrefix("hd/");
-    MainModel::getInstance()->getDataModel()->loadGameObjects();
+    MainModel* model = MainModel::getInstance();
+    model->setFolderPrefix("hd/");
+    model->setStorage(director->getFileUtils(), director->getKeyValueStore());
+    model->getDataModel()->loadGameObjects();
   }
   ~Launch() {
     MainModel::destroyInstance();

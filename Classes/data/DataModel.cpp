@@ -5,7 +5,6 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/JsonField.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "world/Decoration.h"
 #include "world/Impediment.h"
 #include "world/Item.h"
@@ -48,6 +47,11 @@ User* DataModel::getUser() const {
   return user_.get();
 }
 
+void DataModel::setStorage(const engine::FileUtils* files, engine::KeyValueStore* store) {
+  files_ = files;
+  store_ = store;
+}
+
 bool DataModel::setUp() {
   security_ = Security::create();
   return security_ != nullptr;
@@ -63,8 +67,7 @@ void DataModel::loadDatas() {
 }
 
 bool DataModel::readContent(Json::Value& root, const char* error) const {
-  const engine::FileUtils& files = engine::Director::getInstance()->getFileUtils();
-  const std::string path = files.fullPathForFilename(kContentFile);
+  const std::string path = files_ != nullptr ? files_->fullPathForFilename(kContentFile) : "";
   std::string text;
   if (path.empty() || !engine::FileUtils::readFile(path, text) ||
       !engine::JsonField::parseObject(text, root)) {

@@ -13,6 +13,11 @@
 #include "world/GameObject.h"
 #include "world/MapGame.h"
 
+namespace engine {
+class FileUtils;
+class KeyValueStore;
+}  // namespace engine
+
 namespace Json {
 class Value;
 }
@@ -44,6 +49,13 @@ class DataModel : public engine::RefCounted {
   using SaveObserver = std::function<void(bool saved)>;
 
   static DataModel* create();
+
+  // Where "db.json" is found and where the player document is kept: the
+  // engine's file service and store, given before loadDatas. Neither is
+  // owned; both must outlive every load and save. Without files the content
+  // stays empty; without a store the record starts from the defaults and
+  // nothing is saved.
+  void setStorage(const engine::FileUtils* files, engine::KeyValueStore* store);
 
   virtual GameObjectList* getGameObjectList() const;
   virtual MapGameList* getMapGameList() const;
@@ -111,5 +123,7 @@ class DataModel : public engine::RefCounted {
   engine::RefPtr<BeastList> beastList_;
   engine::RefPtr<User> user_;
   engine::RefPtr<Security> security_;
+  const engine::FileUtils* files_ = nullptr;
+  engine::KeyValueStore* store_ = nullptr;
   SaveObserver saveObserver_;
 };

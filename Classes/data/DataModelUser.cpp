@@ -6,7 +6,6 @@
 #include "engine/assets/KeyValueStore.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "world/Player.h"
 
 // The player save: one scrambled JSON document under "user" in the engine's
@@ -14,10 +13,6 @@
 // achievement and beast.
 
 namespace {
-
-engine::KeyValueStore& store() {
-  return engine::Director::getInstance()->getKeyValueStore();
-}
 
 // Writes `count` elements of an array member, element i from `entry(i)`:
 // replaced whole by position, grown when short, later elements kept.
@@ -64,8 +59,16 @@ bool DataModel::parseUserDocument(const std::string& stored, Json::Value& root) 
 
 void DataModel::loadUser() {
   user_ = User::create();
-  std::string stored = store().getStringForKey(kUserKey, "");
-  const std::string notText = store().getOtherValueForKey(kUserKey);
+  if (store_ == nullptr) {
+    engine::logError("readUserData error!");
+    engine::logError("no store holds the player document; nothing will be saved");
+    Json::Value root;
+    engine::JsonField::parseObject(getDefaultUserDocument(), root);
+    applyUserDocument(root);
+    return;
+  }
+  std::string stored = store_->getStringForKey(kUserKey, "");
+  const std::string notText = store_->getOtherValueForKey(kUserKey);
   if (!notText.empty()) {
     engine::log("readUserData error!");
     engine::log("the stored player document is not text");
@@ -73,7 +76,7 @@ void DataModel::loadUser() {
   }
   if (stored.empty()) {
     storeUserDocument(getDefaultUserDocument());
-    stored = store().getStringForKey(kUserKey, "");
+    stored = store_->getStringForKey(kUserKey, "");
   }
   readUserData(stored);
 }
@@ -200,8 +203,15 @@ bool DataModel::saveDatas() {
   if (!itemShopList_ || !achievementList_ || !beastList_) {
     return false;
   }
+  if (store_ == nullptr) {
+    engine::logError("saveDatas error!");
+    if (saveObserver_) {
+      saveObserver_(false);
+    }
+    return false;
+  }
   Json::Value root;
-  readStoredDocument(store().getStringForKey(kUserKey, ""), "saveDatas error!", root);
+  readStoredDocument(store_->getStringForKey(kUserKey, ""), "saveDatas error!", root);
   if (user_) {
     root["soul"] = user_->getSoulTotal();
     root["high-score"] = user_->getHighScore();
@@ -252,21 +262,22 @@ std::string DataModel::keptForm(const std::string& stored) {
 }
 
 void DataModel::keepAside(const std::string& stored) const {
-  if (stored.empty()) {
+  if (stored.empty() || store_ == nullptr) {
     return;
   }
   const std::string kept = keptForm(stored);
   std::string key = kUnreadableUserKey;
-  for (int n = 1; store().hasKey(key); ++n) {
-    if (store().getStringForKey(key) == kept) {
+  for (int n = 1; store_->hasKey(key); ++n) {
+    if (store_->getStringForKey(key) == kept) {
       return;
     }
     key = std::string(kUnreadableUserKey) + "." + std::to_string(n);
   }
   engine::log("the unreadable player document is kept under \"%s\"", key.c_str());
-  store().setStringForKey(key, kept);
+  store_->setStringForKey(key, kept);
 }
 
 bool DataModel::storeUserDocument(const std::string& text) const {
-  return store().setStringForKey(kUserKey, security_ ? security_->encrypt(text) : text);
+  return store_ != nullptr &&
+         store_->setStringForKey(kUserKey, security_ ? security_->encrypt(text) : text);
 }

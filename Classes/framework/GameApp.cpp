@@ -46,11 +46,12 @@ bool GameApp::applicationDidFinishLaunching() {
     return false;
   }
   chooseFolderPrefix(model, screen);
+  model->setStorage(director->getFileUtils(), director->getKeyValueStore());
   model->loadDatas();
 
   director->getDisplay()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                                   engine::ResolutionPolicy::FixedHeight);
-  model->setVisibleWidth(director->getVisibleSize().width);
+  model->setVisibleSize(director->getVisibleSize());
   director->setAnimationInterval(kFrameInterval);
   director->setTextureKey(settings_.textureKey);
   model->getDataModel()->setSaveObserver(SaveNotice::saved);

@@ -44,6 +44,7 @@ bool MainModel::setUp() {
       !mapObjectList_) {
     return false;
   }
+  setVisibleSize(visibleSize_);
   itemEffects_ = ItemEffects(playerModel_.get(), gameObjectModel_.get(), &speed_);
   AdmobHelper::preloadInterstitialAd();
   return true;
@@ -71,6 +72,16 @@ DataModel::BeastList* MainModel::getBeastList() const {
 
 User* MainModel::getUser() const {
   return dataModel_->getUser();
+}
+
+void MainModel::setVisibleSize(engine::SizeF size) {
+  visibleSize_ = size;
+  playerModel_->setVisibleHeight(size.height);
+  tsunamiModel_->setVisibleWidth(size.width);
+}
+
+void MainModel::setStorage(const engine::FileUtils& files, engine::KeyValueStore& store) {
+  dataModel_->setStorage(&files, &store);
 }
 
 void MainModel::loadDatas() {

@@ -7,6 +7,7 @@
 #include "data/DataModel.h"
 #include "engine/base/PointF.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/SizeF.h"
 #include "framework/Model.h"
 #include "model/ItemEffects.h"
 #include "model/ItemWindow.h"
@@ -55,9 +56,10 @@ class MainModel : public Model {
   // attracted rather than taken.
   static constexpr float kMagnetRadius = ItemEffects::kMagnetRadius;
   static constexpr int kStepPriority = 1;
-  // The width the screen shows in design units, until the launch says:
-  // the design height's width on the desktop's default 1366 x 768 screen.
+  // The size the screen shows in design units, until the launch says: the
+  // design height, and its width on the desktop's default 1366 x 768 screen.
   static constexpr float kDefaultVisibleWidth = 1366.0f;
+  static constexpr float kDefaultVisibleHeight = 768.0f;
 
   ~MainModel() override;
   bool setUp() override;
@@ -65,11 +67,17 @@ class MainModel : public Model {
   virtual const std::string& getFolderPrefix() const { return folderPrefix_; }
   // Passed on to the skeleton cache.
   virtual void setFolderPrefix(const std::string& prefix);
-  // The width of the visible part of the design resolution: the run builds
-  // the world ahead of it and raises the tutorial's prompts by it. Set at
-  // launch, before a run.
-  float getVisibleWidth() const { return visibleWidth_; }
-  void setVisibleWidth(float width) { visibleWidth_ = width; }
+  // The visible part of the design resolution: the run builds the world
+  // ahead of its width and raises the tutorial's prompts by it, the wave
+  // advances into it and the wings form flies below its top. Set at launch,
+  // before a run; passed on to the player and tsunami models.
+  engine::SizeF getVisibleSize() const { return visibleSize_; }
+  float getVisibleWidth() const { return visibleSize_.width; }
+  void setVisibleSize(engine::SizeF size);
+  // Where the content is read from and the save is kept: the engine's file
+  // service and store, passed on to the data model. Set at launch, before
+  // loadDatas; both must outlive the model's loads and saves.
+  void setStorage(const engine::FileUtils& files, engine::KeyValueStore& store);
 
   // The content and the save, held by the data model.
   virtual DataModel* getDataModel() const { return dataModel_.get(); }
@@ -279,7 +287,7 @@ class MainModel : public Model {
   void unlockClaimedAchievements();
   void postAchievementsAndScore();
 
-  float visibleWidth_ = kDefaultVisibleWidth;
+  engine::SizeF visibleSize_{kDefaultVisibleWidth, kDefaultVisibleHeight};
   engine::RefPtr<MapRegion> currentRegion_;
   engine::RefPtr<MapGame> currentMap_;
   engine::RefPtr<engine::RefList<GameObject>> mapObjectList_;

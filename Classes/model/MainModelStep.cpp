@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ValueBox.h"
-#include "engine/core/Director.h"
 #include "framework/EventCode.h"
 #include "model/MainModel.h"
 #include "world/Item.h"
@@ -81,7 +80,7 @@ void MainModel::stepObjects(float distance) {
 bool MainModel::isTutorialPromptDue(const GameObject* object) const {
   const User* user = getUser();
   return user != nullptr && !user->getIsTutorialSkipped() && !isPlaying_ &&
-         object->getX() < kTutorialPromptWidth * visibleWidth_ &&
+         object->getX() < kTutorialPromptWidth * visibleSize_.width &&
          object->getTag() != gameObjectModel_->getTutorialTag() &&
          tutorialGate_.canPrompt(object->getTag());
 }
@@ -101,7 +100,7 @@ bool MainModel::stepImpediment(Impediment* impediment, float distance) {
     hitImpediment(impediment);
   }
   const float removalX =
-      impediment->getIsDestroyed() ? -visibleWidth_ : -2.0f * impediment->getWidth();
+      impediment->getIsDestroyed() ? -visibleSize_.width : -2.0f * impediment->getWidth();
   if (!scrollPast(impediment, distance, removalX)) {
     return false;
   }
@@ -216,7 +215,8 @@ void MainModel::die() {
 
 void MainModel::appendRegions() {
   const MapBlock* last = lastMapBlock_.get();
-  if (last == nullptr || last->getX() >= visibleWidth_ + kLookAheadSeconds * speed_.getCurrent()) {
+  if (last == nullptr ||
+      last->getX() >= visibleSize_.width + kLookAheadSeconds * speed_.getCurrent()) {
     return;
   }
   nextBlockX_ = last->getX() + last->getWidth();

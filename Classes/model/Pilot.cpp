@@ -35,7 +35,7 @@ bool Pilot::setUp(MainModel* model, float reactionSeconds, SwipeSink sink) {
   reactionSeconds_ = reactionSeconds;
   sink_ = std::move(sink);
   for (int form = PlayerType::Wings; form <= PlayerType::Tiny; ++form) {
-    forms_[form - 1] = Player::create(form);
+    forms_[form - 1] = Player::create(form, model->getVisibleSize().height);
   }
   listener_ = GameEventListener::create(this, &Pilot::processEvent);
   return listener_ != nullptr && forms_[0] && forms_[1] && forms_[2];

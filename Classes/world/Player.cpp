@@ -1,7 +1,5 @@
 #include "world/Player.h"
 
-#include "engine/core/Director.h"
-
 namespace {
 
 const float kRestX = 250.0f;
@@ -11,8 +9,8 @@ const float kWingsBelowTop = 160.0f;
 
 }  // namespace
 
-Player* Player::create(int type) {
-  return engine::createWithSetUp<Player>(type);
+Player* Player::create(int type, float visibleHeight) {
+  return engine::createWithSetUp<Player>(type, visibleHeight);
 }
 
 int Player::getTag() const {
@@ -107,8 +105,9 @@ engine::PointF Player::getDefaultPosition() const {
   return defaultPosition_;
 }
 
-bool Player::setUp(int type) {
+bool Player::setUp(int type, float visibleHeight) {
   color_ = engine::ColorRGBA(153, 0, 0, 180);
+  visibleHeight_ = visibleHeight;
   applyForm(type, kRestX);
   return true;
 }
@@ -120,13 +119,11 @@ void Player::changeType(int type) {
 void Player::applyForm(int type, float x) {
   type_ = type;
   switch (type) {
-    case PlayerType::Wings: {
-      const float top = engine::Director::getInstance()->getVisibleSize().height;
+    case PlayerType::Wings:
       size_ = engine::SizeF(145.0f, 60.0f);
       rects_ = {engine::RectF(0.0f, 0.0f, 145.0f, 60.0f)};
-      defaultPosition_ = engine::PointF(x, top - kWingsBelowTop);
+      defaultPosition_ = engine::PointF(x, visibleHeight_ - kWingsBelowTop);
       break;
-    }
     case PlayerType::Power:
       size_ = engine::SizeF(200.0f, 200.0f);
       rects_ = {engine::RectF(10.0f, 0.0f, 140.0f, 168.0f),

@@ -17,7 +17,9 @@ enum : int { Wings = 1, Power = 2, Tiny = 3 };
 // the place the current form rests at. Position is the lower-left corner.
 class Player : public engine::RefCounted {
  public:
-  static Player* create(int type);
+  // The wings form flies below the top of the `visibleHeight` the screen
+  // shows, in design units.
+  static Player* create(int type, float visibleHeight);
 
   virtual int getTag() const;
   virtual void setTag(int tag);
@@ -46,7 +48,7 @@ class Player : public engine::RefCounted {
   // The centre in the player's own frame.
   virtual engine::PointF getCenterPoint() const;
   virtual engine::PointF getDefaultPosition() const;
-  virtual bool setUp(int type);
+  virtual bool setUp(int type, float visibleHeight);
 
   // Takes the form's size and boxes, keeps x and snaps y to the form's rest.
   void changeType(int type);
@@ -65,4 +67,5 @@ class Player : public engine::RefCounted {
   bool allowImpactWithMap_ = true;
   std::vector<engine::RectF> rects_;
   engine::PointF defaultPosition_;
+  float visibleHeight_ = 0.0f;
 };

@@ -15,7 +15,7 @@ void PlayerModel::setPlayer(Player* player) {
 }
 
 void PlayerModel::createNewPlayer(int type) {
-  setPlayer(Player::create(type));
+  setPlayer(Player::create(type, visibleHeight_));
 }
 
 void PlayerModel::changePlayerType(int type) {

@@ -14,6 +14,11 @@ class PlayerModel : public Model {
   virtual Player* getPlayer() const;
   virtual void setPlayer(Player* player);
 
+  // The height the screen shows in design units, which the wings form flies
+  // below; given by the owner before the first beast is made.
+  float getVisibleHeight() const { return visibleHeight_; }
+  void setVisibleHeight(float height) { visibleHeight_ = height; }
+
   void createNewPlayer(int type);
   void changePlayerType(int type);
   void changePlayerRadius(float radius);
@@ -31,4 +36,5 @@ class PlayerModel : public Model {
 
  private:
   engine::RefPtr<Player> player_;
+  float visibleHeight_ = 0.0f;
 };

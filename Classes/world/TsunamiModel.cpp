@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/Director.h"
-
 TsunamiModel* TsunamiModel::create() {
   return engine::createWithSetUp<TsunamiModel>();
 }
@@ -105,8 +103,7 @@ void TsunamiModel::advance(float dt) {
   if (!tsunami_) {
     return;
   }
-  const float screenWidth = engine::Director::getInstance()->getVisibleSize().width;
-  const float limit = screenWidth * 3.0f * 0.125f - tsunami_->getSize().width;
+  const float limit = visibleWidth_ * 3.0f * 0.125f - tsunami_->getSize().width;
   engine::PointF position = tsunami_->getPosition();
   position.x = std::min(position.x + dt * tsunamiSpeed_, limit);
   tsunami_->setPosition(position);

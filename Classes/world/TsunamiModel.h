@@ -35,6 +35,10 @@ class TsunamiModel : public Model {
   virtual void setState(int state);
   virtual float getTsunamiSpeed() const;
 
+  // The width the screen shows in design units, which the wave advances
+  // into; given by the owner before a run.
+  float getVisibleWidth() const { return visibleWidth_; }
+  void setVisibleWidth(float width) { visibleWidth_ = width; }
   float getTsunamiTime() const { return tsunamiTime_; }
   void setTsunamiTime(float seconds) { tsunamiTime_ = seconds; }
   float getWaitTimer() const { return waitTimer_; }
@@ -60,4 +64,5 @@ class TsunamiModel : public Model {
   float tsunamiTime_ = 0.0f;
   float waitTimer_ = 0.0f;
   float holdTimer_ = 0.0f;
+  float visibleWidth_ = 0.0f;
 };

@@ -293,7 +293,8 @@ int GameLauncher::playSimulatedRuns() {
   int status = kExitBadSetup;
   if (model != nullptr) {
     GameApp::chooseFolderPrefix(model, screen);
-    model->setVisibleWidth(director->getVisibleSize().width);
+    model->setVisibleSize(director->getVisibleSize());
+    model->setStorage(director->getFileUtils(), director->getKeyValueStore());
     model->loadDatas();
     int saves = 0;
     int failedSaves = 0;

@@ -99,6 +99,7 @@ class ContentDbTest : public EngineTest {
     EngineTest::SetUp();
     director()->getFileUtils().setResourceRoot(KOVA_RESOURCES_DIR);
     model_ = DataModel::create();
+    model_->setStorage(&director()->getFileUtils(), &director()->getKeyValueStore());
     model_->loadGameObjects();
     model_->loadMapGames();
     std::string text;

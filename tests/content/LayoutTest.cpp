@@ -71,6 +71,8 @@ class LayoutTest : public EngineTest,
     model_ = MainModel::getInstance();
     ASSERT_NE(model_, nullptr);
     model_->setFolderPrefix("hd/");
+    model_->setVisibleSize(director()->getVisibleSize());
+    model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->loadDatas();
     controller_ = Controller::create();
     controller_->setModel(model_);

@@ -50,6 +50,7 @@ class RegionPilotTest : public EngineTest {
     JavaBridge::setInstance(std::make_unique<RecordingJavaBridge>());
     model_ = MainModel::getInstance();
     ASSERT_NE(model_, nullptr);
+    model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->getDataModel()->loadDatas();
     ASSERT_NE(model_->getUser(), nullptr);
     model_->getUser()->setIsTutorialSkipped(true);

@@ -27,6 +27,7 @@ class DesktopJavaBridgeTest : public EngineTest {
     EngineTest::SetUp();
     director()->getFileUtils().setResourceRoot(std::string(KOVA_FIXTURES_DIR) + "/run");
     model_ = MainModel::getInstance();
+    model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->loadDatas();
     model_->setEventObserver([this](const GameEvent& e) { codes_.push_back(e.getEventCode()); });
   }

@@ -20,6 +20,7 @@ class RunScriptTest : public EngineTest {
     director()->getFileUtils().setFolderPrefix("hd/");
     MainModel* model = MainModel::getInstance();
     model->setFolderPrefix("hd/");
+    model->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model->loadDatas();
     model->getUser()->setSoulTotal(2000);
     model->getUser()->setIsTutorialSkipped(true);

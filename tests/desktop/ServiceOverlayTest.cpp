@@ -55,6 +55,7 @@ class ServiceOverlayTest : public EngineTest {
     EngineTest::SetUp();
     director()->getFileUtils().setResourceRoot(std::string(KOVA_FIXTURES_DIR) + "/run");
     model_ = MainModel::getInstance();
+    model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->loadDatas();
     model_->setEventObserver([this](const GameEvent& e) { codes_.push_back(e.getEventCode()); });
     scene_ = ListeningScene::create();
@@ -167,6 +168,7 @@ TEST_F(ServiceOverlayTest, ASignInThePlayerAsksForIsAnsweredOnTheSheet) {
     model_->setEventObserver(nullptr);
     MainModel::destroyInstance();
     model_ = MainModel::getInstance();
+    model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->loadDatas();
     install(ServiceMode::Available);
     GameServiceHelper::authenticatePlayer(true);

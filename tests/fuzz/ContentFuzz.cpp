@@ -2,6 +2,7 @@
 // their regions, as a launch reads them.
 #include "FuzzSupport.h"
 #include "data/DataModel.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
@@ -25,9 +26,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   resources().write(DataModel::kContentFile, fuzz::text(data, size));
-  engine::Director::getInstance()->getFileUtils().setResourceRoot(resources().path());
+  engine::FileUtils& files = engine::Director::getInstance()->getFileUtils();
+  files.setResourceRoot(resources().path());
   {
     engine::RefPtr<DataModel> model = DataModel::create();
+    model->setStorage(&files, nullptr);
     model->loadGameObjects();
     model->loadMapGames();
   }

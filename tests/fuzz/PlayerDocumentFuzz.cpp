@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     director->getKeyValueStore().setStringForKey(DataModel::kUserKey,
                                                  security->encrypt(fuzz::text(data, size)));
     engine::RefPtr<DataModel> model = DataModel::create();
+    model->setStorage(&director->getFileUtils(), &director->getKeyValueStore());
     model->loadItemShops();
     model->loadAchievements();
     model->loadBeasts();

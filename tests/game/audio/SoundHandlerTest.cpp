@@ -37,6 +37,7 @@ class SoundHandlerTest : public EngineTest {
     effects_ = effects.get();
     director()->setAudioPlayers(std::move(music), std::move(effects));
     model_ = MainModel::getInstance();
+    model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->getDataModel()->loadUser();
     controller_ = Controller::create();
     controller_->setModel(model_);

@@ -52,6 +52,7 @@ class ContentDatabaseTest : public EngineTest {
     EngineTest::SetUp();
     director()->getFileUtils().setResourceRoot(content_.path());
     model_ = DataModel::create();
+    model_->setStorage(&director()->getFileUtils(), &director()->getKeyValueStore());
   }
   void TearDown() override {
     model_.reset();
@@ -210,6 +211,7 @@ TEST_F(ContentDatabaseTest, AMissingOrBrokenFileLeavesTheListsEmpty) {
     }
     LogCapture log;
     engine::RefPtr<DataModel> model = DataModel::create();
+    model->setStorage(&director()->getFileUtils(), &director()->getKeyValueStore());
     model->loadDatas();
     EXPECT_TRUE(log.contains("loadGameObjects error!")) << text;
     EXPECT_TRUE(log.contains("loadMapGames error!")) << text;

@@ -81,6 +81,7 @@ class PlayerSaveTest : public EngineTest {
   // The catalogues and the save, as a launch loads them.
   void load() {
     model_ = DataModel::create();
+    model_->setStorage(&director()->getFileUtils(), &director()->getKeyValueStore());
     model_->loadItemShops();
     model_->loadAchievements();
     model_->loadBeasts();
@@ -143,6 +144,24 @@ TEST_F(PlayerSaveTest, FirstLaunchStoresTheDefaultDocument) {
   }
 }
 
+TEST_F(PlayerSaveTest, WithoutAStoreTheDefaultsPlayAndNothingIsSaved) {
+  model_ = DataModel::create();
+  model_->loadItemShops();
+  model_->loadAchievements();
+  model_->loadBeasts();
+  LogCapture log;
+  model_->loadUser();
+  EXPECT_TRUE(log.contains("readUserData error!"));
+  EXPECT_EQ(model_->getUser()->getVersion(), 1);
+  EXPECT_TRUE(model_->getUser()->getIsMusicOn());
+  EXPECT_EQ(states(), "411114111141111");
+  std::vector<bool> saves;
+  model_->setSaveObserver([&saves](bool saved) { saves.push_back(saved); });
+  EXPECT_FALSE(model_->saveDatas());
+  EXPECT_TRUE(log.contains("saveDatas error!"));
+  EXPECT_EQ(saves, std::vector<bool>{false});
+  EXPECT_FALSE(store().hasKey(DataModel::kUserKey)) << "the engine's store is not reached for";
+}
 TEST_F(PlayerSaveTest, SavedEntriesAreMatchedByKeyInAnyOrder) {
   storeText(R"({"soul":1234,"high-score":800,"version":1,"skip-tutorial":true,"music":false,
     "effect":true,"items":[{"type":3,"level":4},{"type":42,"level":2}],

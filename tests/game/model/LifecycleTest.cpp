@@ -77,6 +77,20 @@ TEST_F(LifecycleTest, PrepareBuildsTheOpeningOfARun) {
   EXPECT_LE(model_->getItemTime(), 40.0f);
 }
 
+TEST_F(LifecycleTest, TheVisibleSizeGivenReachesTheBeastAndTheWave) {
+  model_->setVisibleSize(engine::SizeF(1600.0f, 900.0f));
+  model_->reset();
+  model_->prepare();
+  model_->changePlayerType(PlayerType::Wings);
+  EXPECT_EQ(model_->getPlayer()->getPosition().y, 740.0f) << "160 below the top";
+  TsunamiModel* wave = model_->getTsunamiModel();
+  wave->setState(TsunamiState::Advancing);
+  for (int i = 0; i < 100 && wave->getState() == TsunamiState::Advancing; ++i) {
+    wave->step(1.0f);
+  }
+  EXPECT_EQ(wave->getTsunami()->getPosition().x, 1600.0f * 3.0f / 8.0f - 790.0f);
+}
+
 TEST_F(LifecycleTest, StartAnnouncesTheRunThenRunsTheStep) {
   model_->reset();
   model_->prepare();

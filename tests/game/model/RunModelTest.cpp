@@ -28,7 +28,8 @@ void RunModelTest::SetUp() {
   srand48(7);
   model_ = MainModel::getInstance();
   ASSERT_NE(model_, nullptr);
-  model_->setVisibleWidth(director()->getVisibleSize().width);
+  model_->setVisibleSize(director()->getVisibleSize());
+  model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
   model_->loadDatas();
   model_->setEventObserver([this](const GameEvent& event) {
     const auto* box = dynamic_cast<const engine::IntBox*>(event.getEventData());

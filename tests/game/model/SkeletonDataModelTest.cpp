@@ -148,6 +148,7 @@ class ShippedSkeletonsTest : public EngineTest {
 TEST_F(ShippedSkeletonsTest, EveryHandleLoadsWithoutComplaint) {
   director()->getFileUtils().setResourceRoot(KOVA_RESOURCES_DIR);
   MainModel* model = MainModel::getInstance();
+  model->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
   model->getDataModel()->loadGameObjects();
   for (const char* prefix : {"hd/", "sd/"}) {
     director()->getFileUtils().setFolderPrefix(prefix);

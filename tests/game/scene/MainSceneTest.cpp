@@ -46,6 +46,7 @@ class MainSceneTest : public EngineTest {
     AdmobHelper::isAdShowing = true;
     model_ = MainModel::getInstance();
     model_->setFolderPrefix("hd/");
+    model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->loadDatas();
     controller_ = Controller::create();
     controller_->setModel(model_);

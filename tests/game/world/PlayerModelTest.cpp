@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "support/EngineTest.h"
 #include "world/Impediment.h"
 #include "world/MapBlock.h"
 #include "world/PlayerModel.h"
@@ -13,15 +12,13 @@
 
 namespace {
 
-class PlayerModelTest : public EngineTest {
+// On a screen 768 design units high, as the fixed-height policy makes every
+// screen.
+class PlayerModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
     model_ = PlayerModel::create();
-  }
-  void TearDown() override {
-    model_.reset();
-    EngineTest::TearDown();
+    model_->setVisibleHeight(768.0f);
   }
 
   Player* beast() const { return model_->getPlayer(); }

@@ -3,27 +3,21 @@
 #include <cstdlib>
 
 #include "engine/base/RefPtr.h"
-#include "support/EngineTest.h"
 #include "world/TsunamiModel.h"
 
 namespace {
 
 // On a 1024-wide screen the wave stops when its right edge is at 384.
-class TsunamiModelTest : public EngineTest {
+class TsunamiModelTest : public ::testing::Test {
  protected:
   // Steps of half a second add up exactly.
   static constexpr float kStep = 0.5f;
 
-  engine::SizeF screenSize() const override { return engine::SizeF(1024.0f, 768.0f); }
   void SetUp() override {
-    EngineTest::SetUp();
     model_ = TsunamiModel::create();
+    model_->setVisibleWidth(1024.0f);
     model_->createTsunami();
     model_->setTsunamiTime(50.0f);
-  }
-  void TearDown() override {
-    model_.reset();
-    EngineTest::TearDown();
   }
 
   // Steps until the state changes; returns the seconds that took.

@@ -21,6 +21,7 @@ void RunSceneTest::SetUp() {
   model_ = MainModel::getInstance();
   ASSERT_NE(model_, nullptr);
   model_->setFolderPrefix("hd/");
+  model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
   model_->loadDatas();
   model_->getUser()->setIsTutorialSkipped(true);
   model_->setEventObserver(
