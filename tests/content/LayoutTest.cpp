@@ -84,8 +84,6 @@ class LayoutTest : public EngineTest,
     handler_ = nullptr;
     controller_ = nullptr;
     EngineTest::TearDown();
-    MainModel::destroyInstance();
-    JavaBridge::setInstance(nullptr);
   }
 
   // The frame a sprite shows, by the name the sheets give it.

@@ -67,8 +67,6 @@ class RegionPilotTest : public EngineTest {
     pilot_.reset();
     controller_.reset();
     placed_.clear();
-    MainModel::destroyInstance();
-    JavaBridge::setInstance(nullptr);
     EngineTest::TearDown();
   }
 

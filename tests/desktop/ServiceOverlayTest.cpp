@@ -62,11 +62,8 @@ class ServiceOverlayTest : public EngineTest {
     director()->runWithScene(scene_.get());
   }
   void TearDown() override {
-    JavaBridge::setInstance(nullptr);
     model_->setEventObserver(nullptr);
     scene_.reset();
-    MainModel::destroyInstance();
-    AdmobHelper::isAdShowing = true;
     EngineTest::TearDown();
   }
   DesktopJavaBridge* install(ServiceMode mode, bool attended = true) {

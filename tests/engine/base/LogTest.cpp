@@ -10,13 +10,7 @@ namespace {
 
 using engine::LogLevel;
 
-// Puts the level back, whatever the test set.
-class LogTest : public ::testing::Test {
- protected:
-  void TearDown() override { engine::setLogLevel(LogLevel::Debug); }
-};
-
-TEST_F(LogTest, ALevelKeepsItsLinesAndTheMoreSevereOnes) {
+TEST(LogTest, ALevelKeepsItsLinesAndTheMoreSevereOnes) {
   const struct {
     LogLevel level;
     std::vector<std::string> kept;
@@ -37,7 +31,7 @@ TEST_F(LogTest, ALevelKeepsItsLinesAndTheMoreSevereOnes) {
   }
 }
 
-TEST_F(LogTest, LevelNamesAreTheFourLowerCaseWords) {
+TEST(LogTest, LevelNamesAreTheFourLowerCaseWords) {
   const struct {
     const char* name;
     bool known;

@@ -41,15 +41,11 @@ class MovingSquare : public engine::Application {
   bool nullBackend_ = true;
 };
 
-// Runs the program loop on the application and tears the engine down.
+// Runs the program loop on the application.
 int runHeadless(const engine::DesktopConfig& config, MovingSquare& app) {
-  int status = 0;
-  {
-    engine::DesktopPlatform platform(config);
-    status = platform.run(app);
-    engine::Director::getInstance()->getScheduler().unscheduleStep(&app);
-  }
-  engine::Director::destroyInstance();
+  engine::DesktopPlatform platform(config);
+  const int status = platform.run(app);
+  engine::Director::getInstance()->getScheduler().unscheduleStep(&app);
   return status;
 }
 

@@ -46,7 +46,6 @@ class SoundHandlerTest : public EngineTest {
   }
   void TearDown() override {
     controller_.reset();
-    MainModel::destroyInstance();
     EngineTest::TearDown();
   }
 

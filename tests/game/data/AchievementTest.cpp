@@ -3,19 +3,9 @@
 #include <string>
 
 #include "data/Achievement.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 
-namespace {
-
-class AchievementTest : public ::testing::Test {
- protected:
-  void TearDown() override { engine::AutoreleasePool::getInstance().drain(); }
-};
-
-}  // namespace
-
-TEST_F(AchievementTest, TargetsAndRewardsPerLevel) {
+TEST(AchievementTest, TargetsAndRewardsPerLevel) {
   const struct {
     int type;
     const char* unit;
@@ -48,7 +38,7 @@ TEST_F(AchievementTest, TargetsAndRewardsPerLevel) {
   }
 }
 
-TEST_F(AchievementTest, TextsShowGroupedNumbersAndBeastLevels) {
+TEST(AchievementTest, TextsShowGroupedNumbersAndBeastLevels) {
   const struct {
     int type;
     int level;
@@ -75,7 +65,7 @@ TEST_F(AchievementTest, TextsShowGroupedNumbersAndBeastLevels) {
   }
 }
 
-TEST_F(AchievementTest, IconsFollowTheType) {
+TEST(AchievementTest, IconsFollowTheType) {
   engine::RefPtr<Achievement> first = Achievement::create(1);
   EXPECT_EQ(first->getIconAchievement(), "achievement_01_icon.png");
   EXPECT_EQ(first->getIconAchievementComplete(), "achievement_01_icon_complete.png");
@@ -85,7 +75,7 @@ TEST_F(AchievementTest, IconsFollowTheType) {
             "achievement_10_icon.png");
 }
 
-TEST_F(AchievementTest, ClaimableAtTheTargetCompletedPastTheLastLevel) {
+TEST(AchievementTest, ClaimableAtTheTargetCompletedPastTheLastLevel) {
   engine::RefPtr<Achievement> distance = Achievement::create(1);
   EXPECT_EQ(distance->getCurrentLevel(), 1);
   EXPECT_EQ(distance->getCurrentValue(), 0);
@@ -111,7 +101,7 @@ TEST_F(AchievementTest, ClaimableAtTheTargetCompletedPastTheLastLevel) {
   EXPECT_EQ(wings->getTotalValue(), 70000) << "past the last row the last target stays";
 }
 
-TEST_F(AchievementTest, AClaimKeepsTheProgress) {
+TEST(AchievementTest, AClaimKeepsTheProgress) {
   engine::RefPtr<Achievement> obstacles = Achievement::create(7);
   obstacles->setCurrentValue(1200);
   ASSERT_TRUE(obstacles->isClaimable());
@@ -121,7 +111,7 @@ TEST_F(AchievementTest, AClaimKeepsTheProgress) {
   EXPECT_TRUE(obstacles->isClaimable());
 }
 
-TEST_F(AchievementTest, TheLevelItHasRebuildsNothing) {
+TEST(AchievementTest, TheLevelItHasRebuildsNothing) {
   engine::RefPtr<Achievement> achievement = Achievement::create(6);
   engine::IntBox* reward = achievement->getRewardValue();
   const std::string text = achievement->getReward();

@@ -3,19 +3,9 @@
 #include <string>
 
 #include "data/Beast.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 
-namespace {
-
-class BeastTest : public ::testing::Test {
- protected:
-  void TearDown() override { engine::AutoreleasePool::getInstance().drain(); }
-};
-
-}  // namespace
-
-TEST_F(BeastTest, CatalogueRows) {
+TEST(BeastTest, CatalogueRows) {
   const struct {
     int price, soul, magnet, invisible, protect;
     const char* label;
@@ -62,7 +52,7 @@ TEST_F(BeastTest, CatalogueRows) {
   }
 }
 
-TEST_F(BeastTest, AnIdOffTheCatalogueIsEmpty) {
+TEST(BeastTest, AnIdOffTheCatalogueIsEmpty) {
   for (int id : {0, 16, -3}) {
     engine::RefPtr<Beast> beast = Beast::create(id);
     EXPECT_EQ(beast->getId(), id);

@@ -3,19 +3,9 @@
 #include <string>
 
 #include "data/ItemShop.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 
-namespace {
-
-class ItemShopTest : public ::testing::Test {
- protected:
-  void TearDown() override { engine::AutoreleasePool::getInstance().drain(); }
-};
-
-}  // namespace
-
-TEST_F(ItemShopTest, LevelTableSetsCostAndDuration) {
+TEST(ItemShopTest, LevelTableSetsCostAndDuration) {
   // Per type: upgrade cost and seconds for levels 1 to 8 (the tsunami item
   // has no duration).
   const struct {
@@ -40,7 +30,7 @@ TEST_F(ItemShopTest, LevelTableSetsCostAndDuration) {
   }
 }
 
-TEST_F(ItemShopTest, InfoTellsTheLevelsEffect) {
+TEST(ItemShopTest, InfoTellsTheLevelsEffect) {
   const struct {
     int type;
     int level;
@@ -61,7 +51,7 @@ TEST_F(ItemShopTest, InfoTellsTheLevelsEffect) {
   }
 }
 
-TEST_F(ItemShopTest, ANewItemIsAtLevelOneWithItsCatalogueEntry) {
+TEST(ItemShopTest, ANewItemIsAtLevelOneWithItsCatalogueEntry) {
   const struct {
     const char* name;
     const char* description;
@@ -98,14 +88,14 @@ TEST_F(ItemShopTest, ANewItemIsAtLevelOneWithItsCatalogueEntry) {
   EXPECT_EQ(unknown->getBuyCost(), 0);
 }
 
-TEST_F(ItemShopTest, TheLevelItHasChangesNothing) {
+TEST(ItemShopTest, TheLevelItHasChangesNothing) {
   engine::RefPtr<ItemShop> item = ItemShop::create(ItemType::Protect);
   item->setInfo("changed");
   item->setCurrentLevel(1);
   EXPECT_EQ(item->getInfo(), "changed");
 }
 
-TEST_F(ItemShopTest, ALevelOffTheTableKeepsTheNumbersAndRewritesInfo) {
+TEST(ItemShopTest, ALevelOffTheTableKeepsTheNumbersAndRewritesInfo) {
   engine::RefPtr<ItemShop> protect = ItemShop::create(ItemType::Protect);
   protect->setCurrentLevel(3);
   protect->setCurrentLevel(9);
@@ -120,7 +110,7 @@ TEST_F(ItemShopTest, ALevelOffTheTableKeepsTheNumbersAndRewritesInfo) {
   EXPECT_EQ(tsunami->getInfo(), "Stop the Tsunami 0 times");
 }
 
-TEST_F(ItemShopTest, TheTimerWarnsInTheLastThreeSecondsAndExpires) {
+TEST(ItemShopTest, TheTimerWarnsInTheLastThreeSecondsAndExpires) {
   engine::RefPtr<ItemShop> item = ItemShop::create(ItemType::Double);  // 10 s
   ASSERT_TRUE(item->changeState(ItemShop::Running));
   EXPECT_FALSE(item->changeState(ItemShop::Running));

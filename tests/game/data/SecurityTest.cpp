@@ -4,15 +4,12 @@
 #include <string>
 
 #include "data/Security.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 
 namespace {
 
 class SecurityTest : public ::testing::Test {
  protected:
-  void TearDown() override { engine::AutoreleasePool::getInstance().drain(); }
-
   engine::RefPtr<Security> security_ = Security::create();
 };
 

@@ -11,6 +11,7 @@
 #include "model/MainModel.h"
 #include "scene/SplashScreen.h"
 #include "support/LogCapture.h"
+#include "support/SingletonReset.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -28,12 +29,8 @@ class GameAppTest : public ::testing::Test {
     ASSERT_TRUE(app_->applicationDidFinishLaunching());
     engine::AutoreleasePool::getInstance().drain();
   }
-  void TearDown() override {
-    engine::Director::destroyInstance();
-    app_.reset();
-    MainModel::destroyInstance();
-    engine::AutoreleasePool::getInstance().drain();
-  }
+  // The save folder goes with the fixture, after every singleton is reset.
+  void TearDown() override { SingletonReset::resetAll(); }
   void stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
       engine::Director::getInstance()->mainLoop(0.01f);

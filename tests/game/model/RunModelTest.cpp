@@ -5,7 +5,6 @@
 
 #include "engine/assets/KeyValueStore.h"
 #include "framework/GameEvent.h"
-#include "platform/AdmobHelper.h"
 
 namespace FixtureId {
 const char* const kFloor = "fx-floor";
@@ -24,7 +23,6 @@ void RunModelTest::SetUp() {
   auto bridge = std::make_unique<RecordingJavaBridge>();
   bridge_ = bridge.get();
   JavaBridge::setInstance(std::move(bridge));
-  AdmobHelper::isAdShowing = true;
   srand48(7);
   model_ = MainModel::getInstance();
   ASSERT_NE(model_, nullptr);

@@ -15,7 +15,6 @@ class BridgeTest : public ::testing::Test {
     auto bridge = std::make_unique<RecordingJavaBridge>();
     bridge_ = bridge.get();
     JavaBridge::setInstance(std::move(bridge));
-    AdmobHelper::isAdShowing = true;
   }
   RecordingJavaBridge* bridge_ = nullptr;
 };

@@ -43,7 +43,6 @@ class MainSceneTest : public EngineTest {
     auto bridge = std::make_unique<RecordingJavaBridge>();
     bridge_ = bridge.get();
     JavaBridge::setInstance(std::move(bridge));
-    AdmobHelper::isAdShowing = true;
     model_ = MainModel::getInstance();
     model_->setFolderPrefix("hd/");
     model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
@@ -59,9 +58,6 @@ class MainSceneTest : public EngineTest {
     scene_ = nullptr;
     controller_ = nullptr;
     EngineTest::TearDown();
-    MainModel::destroyInstance();
-    JavaBridge::setInstance(nullptr);
-    AdmobHelper::isAdShowing = true;
   }
 
   // Loads the sheets as a loading scene would, builds the menu and puts it

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "data/ItemShop.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "world/GameObjectModel.h"
 
@@ -10,10 +9,6 @@ namespace {
 class GameObjectModelTest : public ::testing::Test {
  protected:
   void SetUp() override { model_ = GameObjectModel::create(); }
-  void TearDown() override {
-    model_.reset();
-    engine::AutoreleasePool::getInstance().drain();
-  }
 
   int countOf(const GameObjectModel::ItemTypeList* list, int type) const {
     int count = 0;

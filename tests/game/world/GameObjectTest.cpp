@@ -48,14 +48,9 @@ void fill(GameObject* object) {
   object->setRectSize(2);
 }
 
-class GameObjectTest : public ::testing::Test {
- protected:
-  void TearDown() override { engine::AutoreleasePool::getInstance().drain(); }
-};
-
 }  // namespace
 
-TEST_F(GameObjectTest, BoxesAreMovedToThePositionNeverScaled) {
+TEST(GameObjectTest, BoxesAreMovedToThePositionNeverScaled) {
   engine::RefPtr<GameObject> object = placed(100.0f, 5.0f, {{10, 0, 20, 30}});
   object->setWidth(400.0f);
   object->setHeight(300.0f);
@@ -64,7 +59,7 @@ TEST_F(GameObjectTest, BoxesAreMovedToThePositionNeverScaled) {
   EXPECT_EQ(object->getCenterPosition(), engine::PointF(300, 155));
 }
 
-TEST_F(GameObjectTest, ImpactIsAClosedIntersection) {
+TEST(GameObjectTest, ImpactIsAClosedIntersection) {
   // The box spans x 110..130, y 5..35.
   engine::RefPtr<GameObject> object = placed(100.0f, 5.0f, {{10, 0, 20, 30}});
   const struct {
@@ -85,7 +80,7 @@ TEST_F(GameObjectTest, ImpactIsAClosedIntersection) {
   }
 }
 
-TEST_F(GameObjectTest, AnyBoxHitsAndNoBoxesNeverHit) {
+TEST(GameObjectTest, AnyBoxHitsAndNoBoxesNeverHit) {
   engine::RefPtr<GameObject> object = placed(0.0f, 0.0f, {{0, 0, 10, 10}, {100, 100, 10, 10}});
   EXPECT_TRUE(object->isImpact(engine::RectF(105, 105, 1, 1)));
   EXPECT_FALSE(object->isImpact(engine::RectF(50, 50, 1, 1)));
@@ -98,7 +93,7 @@ TEST_F(GameObjectTest, AnyBoxHitsAndNoBoxesNeverHit) {
   EXPECT_FALSE(fresh->isImpact(engine::RectF(0, 0, 1000, 1000)));
 }
 
-TEST_F(GameObjectTest, CloneCopiesEveryFieldAndSharesTheBoxes) {
+TEST(GameObjectTest, CloneCopiesEveryFieldAndSharesTheBoxes) {
   const std::string id = "e5a6b7e5-06b2-4d61-b939-725a5bca3716";
   engine::RefPtr<GameObject> prototypes[] = {Impediment::create(id), MapBlock::create(),
                                              Soul::create(), Item::create(id),
@@ -130,7 +125,7 @@ TEST_F(GameObjectTest, CloneCopiesEveryFieldAndSharesTheBoxes) {
   EXPECT_EQ(base->clone(), nullptr);
 }
 
-TEST_F(GameObjectTest, CloneCopiesTheKindsOwnFields) {
+TEST(GameObjectTest, CloneCopiesTheKindsOwnFields) {
   engine::RefPtr<Impediment> obstacle = Impediment::create("a35ff3a8-e460-43a2-ad61-17210ed31150");
   obstacle->setIsDestroyed(true);
   engine::RefPtr<Impediment> obstacleCopy = static_cast<Impediment*>(obstacle->clone());
@@ -150,7 +145,7 @@ TEST_F(GameObjectTest, CloneCopiesTheKindsOwnFields) {
   EXPECT_TRUE(soulCopy->getIsDestroyedByMagnet());
 }
 
-TEST_F(GameObjectTest, ImpedimentKindsComeFromTheContentId) {
+TEST(GameObjectTest, ImpedimentKindsComeFromTheContentId) {
   const struct {
     const char* id;
     int type;
@@ -203,7 +198,7 @@ TEST_F(GameObjectTest, ImpedimentKindsComeFromTheContentId) {
   EXPECT_EQ(breakable, (std::set<int>{1, 3, 11, 21, 24, 26}));
 }
 
-TEST_F(GameObjectTest, ItemKindsComeFromTheContentId) {
+TEST(GameObjectTest, ItemKindsComeFromTheContentId) {
   const struct {
     const char* id;
     int type;
@@ -220,7 +215,7 @@ TEST_F(GameObjectTest, ItemKindsComeFromTheContentId) {
   }
 }
 
-TEST_F(GameObjectTest, EveryKindFixesItsObjectType) {
+TEST(GameObjectTest, EveryKindFixesItsObjectType) {
   EXPECT_EQ(engine::RefPtr<GameObject>(MapBlock::create())->getGameObjectType(), 2);
   EXPECT_EQ(engine::RefPtr<GameObject>(Soul::create())->getGameObjectType(), 3);
   EXPECT_EQ(engine::RefPtr<GameObject>(Decoration::create())->getGameObjectType(), 5);

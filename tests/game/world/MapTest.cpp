@@ -5,16 +5,7 @@
 #include "world/MapGame.h"
 #include "world/MapRegion.h"
 
-namespace {
-
-class MapTest : public ::testing::Test {
- protected:
-  void TearDown() override { engine::AutoreleasePool::getInstance().drain(); }
-};
-
-}  // namespace
-
-TEST_F(MapTest, MapKindsAndPicturesComeFromTheContentId) {
+TEST(MapTest, MapKindsAndPicturesComeFromTheContentId) {
   const struct {
     const char* id;
     int type;
@@ -39,7 +30,7 @@ TEST_F(MapTest, MapKindsAndPicturesComeFromTheContentId) {
   }
 }
 
-TEST_F(MapTest, ARegionOwnsItsObjectList) {
+TEST(MapTest, ARegionOwnsItsObjectList) {
   engine::RefPtr<MapRegion> region = MapRegion::create();
   engine::RefList<GameObject>* first = region->getMapObjectList();
   ASSERT_NE(first, nullptr);

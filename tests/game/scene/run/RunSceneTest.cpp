@@ -5,7 +5,6 @@
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "framework/MainHandler.h"
-#include "platform/AdmobHelper.h"
 #include "scene/ResourceManifest.h"
 
 void RunSceneTest::SetUp() {
@@ -16,7 +15,6 @@ void RunSceneTest::SetUp() {
   auto bridge = std::make_unique<RecordingJavaBridge>();
   bridge_ = bridge.get();
   JavaBridge::setInstance(std::move(bridge));
-  AdmobHelper::isAdShowing = true;
   srand48(3);
   model_ = MainModel::getInstance();
   ASSERT_NE(model_, nullptr);
@@ -43,8 +41,6 @@ void RunSceneTest::TearDown() {
   model_->setEventObserver(nullptr);
   controller_ = nullptr;
   EngineTest::TearDown();
-  MainModel::destroyInstance();
-  JavaBridge::setInstance(nullptr);
 }
 
 void RunSceneTest::buildScene(bool startModel) {
