@@ -13,7 +13,8 @@ namespace {
 // The engine's assertion format: message, then the source file and line.
 void report(const char* message, int line) {
   const char* slash = std::strrchr(__FILE__, '/');
-  engine::log("Assert failed: %s (%s:%d)", message, slash != nullptr ? slash + 1 : __FILE__, line);
+  engine::logError("Assert failed: %s (%s:%d)", message, slash != nullptr ? slash + 1 : __FILE__,
+                   line);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ bool DataModel::readContent(Json::Value& root, const char* error) const {
   std::string text;
   if (path.empty() || !engine::FileUtils::readFile(path, text) ||
       !engine::JsonField::parseObject(text, root)) {
-    engine::log("%s", error);
+    engine::logError("%s", error);
     return false;
   }
   return true;

@@ -70,8 +70,8 @@ void DataModel::loadUser() {
   std::string stored = store_->getStringForKey(kUserKey, "");
   const std::string notText = store_->getOtherValueForKey(kUserKey);
   if (!notText.empty()) {
-    engine::log("readUserData error!");
-    engine::log("the stored player document is not text");
+    engine::logError("readUserData error!");
+    engine::logError("the stored player document is not text");
     keepAside(notText);
   }
   if (stored.empty()) {
@@ -92,7 +92,7 @@ void DataModel::readStoredDocument(const std::string& stored, const char* error,
   if (parseUserDocument(stored, root)) {
     return;
   }
-  engine::log("%s", error);
+  engine::logError("%s", error);
   keepAside(stored);
   const std::string text = getDefaultUserDocument();
   storeUserDocument(text);
@@ -139,8 +139,8 @@ void DataModel::applyAchievements(const Json::Value& entries) {
         const int stored = engine::JsonField::getInt(entry, "level");
         const int level = std::clamp(stored, 1, achievement->getMaxLevel() + 1);
         if (level != stored) {
-          engine::log("readUserData: achievement %d has the level %d, using %d", type, stored,
-                      level);
+          engine::logWarning("readUserData: achievement %d has the level %d, using %d", type,
+                             stored, level);
         }
         achievement->setCurrentLevel(level);
         achievement->setCurrentValue(engine::JsonField::getInt(entry, "current-value"));
@@ -171,8 +171,8 @@ void DataModel::checkBeasts() {
       // selected one is settled below.
       const bool first = beast->getId() == Beast::getFirstBeastId(beast->getType());
       const int fallback = first ? BeastState::Owned : BeastState::Locked;
-      engine::log("readUserData: beast %d has the unknown state %d, using %d", beast->getId(),
-                  state, fallback);
+      engine::logWarning("readUserData: beast %d has the unknown state %d, using %d",
+                         beast->getId(), state, fallback);
       beast->setState(fallback);
     }
   }
@@ -186,8 +186,8 @@ void DataModel::checkBeasts() {
       continue;
     }
     const int firstId = Beast::getFirstBeastId(type);
-    engine::log("readUserData: %d beasts of form %d are selected, selecting beast %d", selected,
-                type, firstId);
+    engine::logWarning("readUserData: %d beasts of form %d are selected, selecting beast %d",
+                       selected, type, firstId);
     for (const engine::RefPtr<Beast>& beast : *beastList_) {
       if (beast->getType() == type && beast->getState() == BeastState::Selected) {
         beast->setState(BeastState::Owned);
@@ -273,7 +273,7 @@ void DataModel::keepAside(const std::string& stored) const {
     }
     key = std::string(kUnreadableUserKey) + "." + std::to_string(n);
   }
-  engine::log("the unreadable player document is kept under \"%s\"", key.c_str());
+  engine::logWarning("the unreadable player document is kept under \"%s\"", key.c_str());
   store_->setStringForKey(key, kept);
 }
 

@@ -20,7 +20,7 @@ namespace {
 bool intPayload(GameEvent* event, int& value) {
   const auto* box = dynamic_cast<const engine::IntBox*>(event->getEventData());
   if (box == nullptr) {
-    engine::log("MainHandler: event %d without its number", event->getEventCode());
+    engine::logWarning("MainHandler: event %d without its number", event->getEventCode());
     return false;
   }
   value = box->getValue();
@@ -30,7 +30,7 @@ bool intPayload(GameEvent* event, int& value) {
 Beast* beastPayload(GameEvent* event) {
   auto* beast = dynamic_cast<Beast*>(event->getEventData());
   if (beast == nullptr) {
-    engine::log("MainHandler: event %d without its beast", event->getEventCode());
+    engine::logWarning("MainHandler: event %d without its beast", event->getEventCode());
   }
   return beast;
 }
@@ -96,7 +96,7 @@ void MainHandler::processEvent(GameEvent* event) {
   }
   if (changesScene(code)) {
     if (engine::Director::getInstance()->getNextScene() != nullptr) {
-      engine::log("MainHandler: event %d ignored, a change of scene is under way", code);
+      engine::logDebug("MainHandler: event %d ignored, a change of scene is under way", code);
       return;
     }
     processSceneChange(code, event);
@@ -259,7 +259,7 @@ void MainHandler::showLoading(int target, const std::function<void(MainModel* mo
                               bool first) {
   LoadingScene* loading = LoadingScene::create(model(), target);
   if (loading == nullptr) {
-    engine::log("MainHandler: the loading scene of target %d could not be built", target);
+    engine::logError("MainHandler: the loading scene of target %d could not be built", target);
     return;
   }
   attach(loading);
@@ -280,12 +280,12 @@ void MainHandler::showTargetScene(int target) {
   SceneFactories::SceneFactory factory = lookup_(target);
   if (factory == nullptr) {
     // The loading scene of the target stays on screen.
-    engine::log("MainHandler: the scene of loading target %d is missing", target);
+    engine::logError("MainHandler: the scene of loading target %d is missing", target);
     return;
   }
   View* scene = factory(model());
   if (scene == nullptr) {
-    engine::log("MainHandler: the scene of loading target %d could not be built", target);
+    engine::logError("MainHandler: the scene of loading target %d could not be built", target);
     if (target != LoadingTarget::MainMenu) {
       showLoading(LoadingTarget::MainMenu);
     }

@@ -131,7 +131,7 @@ void MainModel::buyItem(int type) {
   }
   // One of each kind a run: a second one would be paid for and do nothing.
   if (isItemBought(type)) {
-    engine::log("buyItem: item %d is already bought for this run", type);
+    engine::logWarning("buyItem: item %d is already bought for this run", type);
     return;
   }
   const int cost = item->getBuyCost();
@@ -179,7 +179,7 @@ void MainModel::upgradeAchievement(int type) {
   }
   // Also refuses a completed achievement, so no reward is paid twice.
   if (!achievement->isClaimable()) {
-    engine::log("upgradeAchievement: achievement %d has no reward to claim", type);
+    engine::logWarning("upgradeAchievement: achievement %d has no reward to claim", type);
     return;
   }
   // Held: the next level's row replaces the reward box.
@@ -206,8 +206,8 @@ void MainModel::upgradeAchievement(int type) {
 void MainModel::selectBeast(Beast* beast) {
   Beast* chosen = findCatalogueBeast(beast);
   if (chosen == nullptr || chosen->getState() != BeastState::Owned) {
-    engine::log("selectBeast: beast %d is not owned or already in use",
-                beast != nullptr ? beast->getId() : 0);
+    engine::logWarning("selectBeast: beast %d is not owned or already in use",
+                       beast != nullptr ? beast->getId() : 0);
     return;
   }
   engine::RefPtr<engine::RefList<Beast>> sameForm = findBeasts(chosen->getType());
@@ -228,7 +228,7 @@ void MainModel::buyBeast(Beast* beast) {
     return;
   }
   if (chosen->getState() != BeastState::Unlocked) {
-    engine::log("buyBeast: beast %d is not for sale", chosen->getId());
+    engine::logWarning("buyBeast: beast %d is not for sale", chosen->getId());
     return;
   }
   if (chosen->getPrice() > user->getSoulTotal()) {

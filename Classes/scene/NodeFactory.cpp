@@ -12,7 +12,7 @@ engine::Sprite* NodeFactory::createSprite(const std::string& frameName) {
     }
   }
   if (missing_.insert(frameName).second) {
-    engine::log("NodeFactory: missing frame \"%s\"", frameName.c_str());
+    engine::logWarning("NodeFactory: missing frame \"%s\"", frameName.c_str());
   }
   return engine::Sprite::create();
 }

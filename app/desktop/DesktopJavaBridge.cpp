@@ -309,15 +309,15 @@ void DesktopJavaBridge::readFile() {
     if (error != ENOENT) {
       // Taking it for "no scores" would store an empty leaderboard over the
       // player's at the next score.
-      engine::log("DesktopJavaBridge: cannot read \"%s\": %s; nothing will be saved over it",
-                  filePath().c_str(), std::strerror(error));
+      engine::logError("DesktopJavaBridge: cannot read \"%s\": %s; nothing will be saved over it",
+                       filePath().c_str(), std::strerror(error));
       writable_ = false;
     }
     return;
   }
   Json::Value root;
   if (!engine::JsonField::parseObject(text, root)) {
-    engine::log("%s cannot be read; the local leaderboard starts empty", kFileName);
+    engine::logWarning("%s cannot be read; the local leaderboard starts empty", kFileName);
     writable_ = engine::AtomicFile(filePath()).keepAside();
     return;
   }

@@ -21,7 +21,7 @@ void Animate::startWithTarget(Node* target) {
   sprite_ = dynamic_cast<Sprite*>(target);
   shown_ = -1;
   if (sprite_ == nullptr) {
-    log("Animate: the target is not a sprite");
+    logWarning("Animate: the target is not a sprite");
     return;
   }
   originalFrame_ = sprite_->getSpriteFrame();

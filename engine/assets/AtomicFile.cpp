@@ -40,7 +40,7 @@ bool AtomicFile::writeTemporary(const std::string& temporary, const std::string&
                      ? ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)
                      : -1;
   if (fd < 0) {
-    log("AtomicFile: cannot create \"%s\": %s", temporary.c_str(), std::strerror(errno));
+    logError("AtomicFile: cannot create \"%s\": %s", temporary.c_str(), std::strerror(errno));
     return false;
   }
   size_t written = 0;
@@ -52,19 +52,19 @@ bool AtomicFile::writeTemporary(const std::string& temporary, const std::string&
       continue;
     }
     if (n <= 0) {
-      log("AtomicFile: cannot write \"%s\": %s", temporary.c_str(), std::strerror(errno));
+      logError("AtomicFile: cannot write \"%s\": %s", temporary.c_str(), std::strerror(errno));
       ::close(fd);
       return false;
     }
     written += static_cast<size_t>(n);
   }
   if (!allowed(Step::Sync, EIO) || ::fsync(fd) != 0) {
-    log("AtomicFile: cannot sync \"%s\": %s", temporary.c_str(), std::strerror(errno));
+    logError("AtomicFile: cannot sync \"%s\": %s", temporary.c_str(), std::strerror(errno));
     ::close(fd);
     return false;
   }
   if (!allowed(Step::Close, EIO) || ::close(fd) != 0) {
-    log("AtomicFile: cannot close \"%s\": %s", temporary.c_str(), std::strerror(errno));
+    logError("AtomicFile: cannot close \"%s\": %s", temporary.c_str(), std::strerror(errno));
     return false;
   }
   return true;
@@ -77,7 +77,7 @@ bool AtomicFile::write(const std::string& contents) const {
     return false;
   }
   if (!allowed(Step::Rename, EIO) || ::rename(temporary.c_str(), path_.c_str()) != 0) {
-    log("AtomicFile: cannot rename onto \"%s\": %s", path_.c_str(), std::strerror(errno));
+    logError("AtomicFile: cannot rename onto \"%s\": %s", path_.c_str(), std::strerror(errno));
     ::unlink(temporary.c_str());
     return false;
   }
@@ -88,7 +88,8 @@ bool AtomicFile::write(const std::string& contents) const {
                      ? ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
                      : -1;
   if (fd < 0 || ::fsync(fd) != 0) {
-    log("AtomicFile: cannot sync the folder of \"%s\": %s", path_.c_str(), std::strerror(errno));
+    logError("AtomicFile: cannot sync the folder of \"%s\": %s", path_.c_str(),
+             std::strerror(errno));
   }
   if (fd >= 0) {
     ::close(fd);
@@ -99,7 +100,7 @@ bool AtomicFile::write(const std::string& contents) const {
 void AtomicFile::removeStaleTemporary() const {
   const std::string temporary = getTemporaryPath();
   if (::access(temporary.c_str(), F_OK) == 0) {
-    log("AtomicFile: removing unfinished \"%s\"", temporary.c_str());
+    logWarning("AtomicFile: removing unfinished \"%s\"", temporary.c_str());
     ::unlink(temporary.c_str());
   }
 }
@@ -110,12 +111,13 @@ bool AtomicFile::keepAside() const {
     aside = path_ + ".unreadable." + std::to_string(n);
   }
   if (std::rename(path_.c_str(), aside.c_str()) != 0) {
-    log("AtomicFile: \"%s\" is unreadable and cannot be kept as \"%s\": %s; nothing will be "
+    logError(
+        "AtomicFile: \"%s\" is unreadable and cannot be kept as \"%s\": %s; nothing will be "
         "saved over it",
         path_.c_str(), aside.c_str(), std::strerror(errno));
     return false;
   }
-  log("AtomicFile: \"%s\" is unreadable, kept as \"%s\"", path_.c_str(), aside.c_str());
+  logWarning("AtomicFile: \"%s\" is unreadable, kept as \"%s\"", path_.c_str(), aside.c_str());
   return true;
 }
 

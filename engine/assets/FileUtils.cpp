@@ -51,7 +51,7 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
   const std::string path = fullPathForFilename(name);
   std::string contents;
   if (path.empty() || !readFile(path, contents)) {
-    log("FileUtils: cannot read \"%s\"", name.c_str());
+    logWarning("FileUtils: cannot read \"%s\"", name.c_str());
     return "";
   }
   return contents;

@@ -35,20 +35,21 @@ TTF_Font* FontCache::getFont(const std::string& file, int pixelSize) {
   }
   if (!started_) {
     if (TTF_Init() != 0) {
-      log("FontCache: SDL_ttf does not start: %s", TTF_GetError());
+      logError("FontCache: SDL_ttf does not start: %s", TTF_GetError());
       return nullptr;
     }
     started_ = true;
   }
   TTF_Font* font = open(file, pixelSize);
   if (font == nullptr && file != kDefaultFont) {
-    log("FontCache: warning: font \"%s\" is missing, using \"%s\"", file.c_str(), kDefaultFont);
+    logWarning("FontCache: warning: font \"%s\" is missing, using \"%s\"", file.c_str(),
+               kDefaultFont);
     font = getFont(kDefaultFont, pixelSize);
     fallbacks_[key] = font;
     return font;
   }
   if (font == nullptr) {
-    log("FontCache: the font \"%s\" cannot be opened", file.c_str());
+    logError("FontCache: the font \"%s\" cannot be opened", file.c_str());
   }
   fonts_[key] = font;
   return font;

@@ -147,7 +147,7 @@ bool decodeImage(const std::vector<uint8_t>& bytes, const std::string& name, Ima
 bool decodeImage(const std::vector<uint8_t>& bytes, const std::string& name, Image& image) {
   std::string error;
   if (!decodeImage(bytes, name, image, error)) {
-    log("%s", error.c_str());
+    logWarning("%s", error.c_str());
     return false;
   }
   return true;

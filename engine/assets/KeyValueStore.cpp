@@ -142,8 +142,8 @@ void KeyValueStore::load() {
     case ReadResult::Unopenable:
       // Reading it as "no save" would store a new document over the
       // player's progress at the first write.
-      log("KeyValueStore: cannot read \"%s\": %s; nothing will be saved over it",
-          file_.getPath().c_str(), std::strerror(error));
+      logError("KeyValueStore: cannot read \"%s\": %s; nothing will be saved over it",
+               file_.getPath().c_str(), std::strerror(error));
       writable_ = false;
       return;
     case ReadResult::Unreadable:
@@ -163,7 +163,8 @@ void KeyValueStore::dropKeysWrittenAsOthers() {
     }
     const std::string written = writtenForm(key);
     if (written != key && hasKey(written)) {
-      log("KeyValueStore: dropping a damaged key that would be written as \"%s\"", written.c_str());
+      logWarning("KeyValueStore: dropping a damaged key that would be written as \"%s\"",
+                 written.c_str());
       values_.erase(key);
       others_.removeMember(key);
     }
@@ -172,7 +173,8 @@ void KeyValueStore::dropKeysWrittenAsOthers() {
 
 bool KeyValueStore::save() {
   if (!writable_) {
-    log("KeyValueStore: not saving over \"%s\", which could not be read", file_.getPath().c_str());
+    logError("KeyValueStore: not saving over \"%s\", which could not be read",
+             file_.getPath().c_str());
     return false;
   }
   dropKeysWrittenAsOthers();
@@ -181,7 +183,7 @@ bool KeyValueStore::save() {
     root[entry.first] = entry.second;
   }
   if (!file_.write(JsonField::writeCompact(root))) {
-    log("KeyValueStore: could not save \"%s\"", file_.getPath().c_str());
+    logError("KeyValueStore: could not save \"%s\"", file_.getPath().c_str());
     return false;
   }
   return true;

@@ -41,7 +41,7 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
   const std::string path = files_.fullPathForFilename(plist);
   std::string text;
   if (path.empty() || !FileUtils::readFile(path, text)) {
-    log("SpriteFrameCache: missing sheet \"%s\"", plist.c_str());
+    logWarning("SpriteFrameCache: missing sheet \"%s\"", plist.c_str());
     return false;
   }
   SpriteSheetPlist sheet;

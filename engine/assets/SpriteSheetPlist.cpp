@@ -103,13 +103,13 @@ bool SpriteSheetPlist::parse(const std::string& text, const std::string& name,
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
   if (!parsed) {
-    log("SpriteFrameCache: \"%s\" is not XML: %s", name.c_str(), parsed.description());
+    logWarning("SpriteFrameCache: \"%s\" is not XML: %s", name.c_str(), parsed.description());
     return false;
   }
   const pugi::xml_node root = document.child("plist").child("dict");
   const pugi::xml_node frames = valueOf(root, "frames");
   if (!frames || std::strcmp(frames.name(), "dict") != 0) {
-    log("SpriteFrameCache: \"%s\" has no frames", name.c_str());
+    logWarning("SpriteFrameCache: \"%s\" has no frames", name.c_str());
     return false;
   }
   const pugi::xml_node metadata = valueOf(root, "metadata");
@@ -118,8 +118,8 @@ bool SpriteSheetPlist::parse(const std::string& text, const std::string& name,
   const int format =
       formatNumber >= 1.0f && formatNumber <= 3.0f ? static_cast<int>(formatNumber) : 0;
   if (format < 1 || format > 3) {
-    log("SpriteFrameCache: \"%s\": sheet format %d is not one this game reads", name.c_str(),
-        format);
+    logWarning("SpriteFrameCache: \"%s\": sheet format %d is not one this game reads", name.c_str(),
+               format);
     return false;
   }
   sheet.textureFileName = valueOf(metadata, "textureFileName").text().get();
@@ -129,8 +129,8 @@ bool SpriteSheetPlist::parse(const std::string& text, const std::string& name,
     const pugi::xml_node dict = key.next_sibling();
     const bool read = readFrame(dict, format == 3 ? kFormat3Keys : kFormat2Keys, frame);
     if (!read || !validFrame(frame)) {
-      log("SpriteFrameCache: \"%s\": skipping the unreadable frame \"%s\"", name.c_str(),
-          frame.name.c_str());
+      logWarning("SpriteFrameCache: \"%s\": skipping the unreadable frame \"%s\"", name.c_str(),
+                 frame.name.c_str());
       continue;
     }
     sheet.frames.push_back(frame);

@@ -75,13 +75,13 @@ bool renderLine(TTF_Font* font, const std::string& line, const ColorRGBA& color,
   const SDL_Color sdlColor{color.r, color.g, color.b, 255};
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.c_str(), sdlColor);
   if (glyphs == nullptr) {
-    log("Label: cannot draw \"%s\": %s", line.c_str(), TTF_GetError());
+    logWarning("Label: cannot draw \"%s\": %s", line.c_str(), TTF_GetError());
     return false;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(glyphs);
   if (rgba == nullptr) {
-    log("Label: cannot convert \"%s\": %s", line.c_str(), SDL_GetError());
+    logWarning("Label: cannot convert \"%s\": %s", line.c_str(), SDL_GetError());
     return false;
   }
   out.width = rgba->w;

@@ -25,7 +25,7 @@ Texture* TextureCache::addImage(const std::string& name) {
   Image image;
   std::string error;
   if (!TextureLoader::loadImage(name, files_.fullPathForFilename(name), image, error)) {
-    log("%s", error.c_str());
+    logWarning("%s", error.c_str());
     return nullptr;
   }
   return insert(name, std::move(image));
@@ -96,7 +96,7 @@ void TextureCache::receive(const std::string& name, const std::string& error, Im
     texture = insert(name, std::move(image));
   }
   if (!error.empty()) {
-    log("%s", error.c_str());
+    logWarning("%s", error.c_str());
   }
   auto found = waiting_.find(name);
   if (found == waiting_.end()) {

@@ -101,7 +101,7 @@ bool Director::setDisplay(Display* display) {
     return false;
   }
   if (displayOpener_ && !displayOpener_(display)) {
-    log("Director: the view \"%s\" could not be opened", display->getTitle().c_str());
+    logError("Director: the view \"%s\" could not be opened", display->getTitle().c_str());
     return false;
   }
   display_ = display;

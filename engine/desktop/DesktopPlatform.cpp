@@ -88,7 +88,7 @@ bool DesktopPlatform::openWindow(Display* display) {
                        static_cast<int>(size.width), static_cast<int>(size.height),
                        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
-    log("DesktopPlatform: SDL_CreateWindow failed: %s", SDL_GetError());
+    logError("DesktopPlatform: SDL_CreateWindow failed: %s", SDL_GetError());
     windowFailed_ = true;
     return false;
   }
@@ -97,7 +97,7 @@ bool DesktopPlatform::openWindow(Display* display) {
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (sdlRenderer_ == nullptr) {
-    log("DesktopPlatform: SDL_CreateRenderer failed: %s", SDL_GetError());
+    logError("DesktopPlatform: SDL_CreateRenderer failed: %s", SDL_GetError());
     windowFailed_ = true;
     return false;
   }
@@ -137,7 +137,7 @@ int DesktopPlatform::run(Application& application) {
     }
     // Without controller support the keyboard still plays.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-      log("DesktopPlatform: no game controllers: %s", SDL_GetError());
+      logWarning("DesktopPlatform: no game controllers: %s", SDL_GetError());
     }
     director->setDisplayOpener([this](Display* display) { return openWindow(display); });
   }

@@ -20,7 +20,7 @@ LetterboxRenderer::LetterboxRenderer(SDL_Window* window, SDL_Renderer* renderer,
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
   }
   if (frame_ == nullptr || SDL_SetRenderTarget(renderer, frame_) != 0) {
-    log("DesktopPlatform: drawing without letterboxing: %s", SDL_GetError());
+    logWarning("DesktopPlatform: drawing without letterboxing: %s", SDL_GetError());
     if (frame_ != nullptr) {
       SDL_DestroyTexture(frame_);
       frame_ = nullptr;

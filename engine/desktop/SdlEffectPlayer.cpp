@@ -32,8 +32,8 @@ Mix_Chunk* SdlEffectPlayer::load(const std::string& file) {
   const std::string path = files_.fullPathForFilename(file);
   Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
   if (chunk == nullptr) {
-    log("audio: cannot load the sound \"%s\"%s%s", file.c_str(), path.empty() ? "" : ": ",
-        path.empty() ? "" : Mix_GetError());
+    logWarning("audio: cannot load the sound \"%s\"%s%s", file.c_str(), path.empty() ? "" : ": ",
+               path.empty() ? "" : Mix_GetError());
   }
   chunks_.emplace(file, chunk);
   return chunk;
@@ -46,7 +46,7 @@ int SdlEffectPlayer::play(const std::string& file, bool loop, float volume) {
   }
   const int channel = mixer_->playChunk(chunk, loop, volume);
   if (channel < 0) {
-    log("audio: no free channel for \"%s\"", file.c_str());
+    logDebug("audio: no free channel for \"%s\"", file.c_str());
     return kInvalidId;
   }
   channelOfId_.erase(idOnChannel_[channel]);

@@ -61,7 +61,7 @@ std::shared_ptr<SdlMixer> SdlMixer::open() {
   }
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
     // Sounds are Ogg Vorbis: each one will fail to load and say so.
-    log("audio: no Ogg Vorbis decoder: %s", Mix_GetError());
+    logWarning("audio: no Ogg Vorbis decoder: %s", Mix_GetError());
   }
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
     if (!gReportedNoDevice) {

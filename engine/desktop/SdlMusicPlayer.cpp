@@ -30,8 +30,8 @@ Mix_Music* SdlMusicPlayer::load(const std::string& file) {
   const std::string path = files_.fullPathForFilename(file);
   Mix_Music* music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
   if (music == nullptr) {
-    log("audio: cannot load the music \"%s\"%s%s", file.c_str(), path.empty() ? "" : ": ",
-        path.empty() ? "" : Mix_GetError());
+    logWarning("audio: cannot load the music \"%s\"%s%s", file.c_str(), path.empty() ? "" : ": ",
+               path.empty() ? "" : Mix_GetError());
   }
   // A track that failed is remembered too, so it is reported only once.
   tracks_.emplace(file, music);
@@ -49,7 +49,7 @@ void SdlMusicPlayer::playMusic(const std::string& file, bool loop) {
   }
   Mix_HaltMusic();
   if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
-    log("audio: cannot play the music \"%s\": %s", file.c_str(), Mix_GetError());
+    logWarning("audio: cannot play the music \"%s\": %s", file.c_str(), Mix_GetError());
   }
 }
 

@@ -20,7 +20,7 @@ uint8_t multiply(unsigned a, unsigned b, unsigned c, unsigned d) {
 
 SkeletonNode* SkeletonNode::createWithData(spine::SkeletonData* data) {
   if (data == nullptr) {
-    log("SkeletonNode: no skeleton data");
+    logWarning("SkeletonNode: no skeleton data");
   }
   return createWithSetUp<SkeletonNode>(data);
 }
@@ -70,7 +70,7 @@ spine::SkeletonData* SkeletonNode::getSkeletonData() const {
 
 spine::TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
   if (!state_) {
-    log("SkeletonNode: no skeleton data to play \"%s\"", name.c_str());
+    logWarning("SkeletonNode: no skeleton data to play \"%s\"", name.c_str());
     return nullptr;
   }
   spine::TrackEntry* entry = state_->setAnimation(track, name, loop);

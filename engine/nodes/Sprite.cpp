@@ -20,7 +20,7 @@ Sprite* Sprite::create(const std::string& file) {
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
   SpriteFrame* frame = Director::getInstance()->getSpriteFrameCache().getSpriteFrameByName(name);
   if (frame == nullptr) {
-    log("Sprite: no sprite frame \"%s\"", name.c_str());
+    logWarning("Sprite: no sprite frame \"%s\"", name.c_str());
     return nullptr;
   }
   return createWithSpriteFrame(frame);
@@ -62,7 +62,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 void Sprite::setSpriteFrame(const std::string& name) {
   SpriteFrame* frame = Director::getInstance()->getSpriteFrameCache().getSpriteFrameByName(name);
   if (frame == nullptr) {
-    log("Sprite: no sprite frame \"%s\"", name.c_str());
+    logWarning("Sprite: no sprite frame \"%s\"", name.c_str());
     return;
   }
   setSpriteFrame(frame);

@@ -42,15 +42,15 @@ SDL_BlendMode fallbackBlend(BlendMode blend) {
 SDL_Texture* uploadTexture(SDL_Renderer* renderer, const Texture& texture) {
   const Image& image = texture.getImage();
   if (image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
-    log("SdlRenderer: the pixels of \"%s\" were already handed to another renderer",
-        texture.getName().c_str());
+    logWarning("SdlRenderer: the pixels of \"%s\" were already handed to another renderer",
+               texture.getName().c_str());
     return nullptr;
   }
   SDL_Texture* device = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (device == nullptr) {
-    log("SdlRenderer: cannot make a texture for \"%s\": %s", texture.getName().c_str(),
-        SDL_GetError());
+    logWarning("SdlRenderer: cannot make a texture for \"%s\": %s", texture.getName().c_str(),
+               SDL_GetError());
     return nullptr;
   }
   // Stored once in the renderer's own layout, so drawing never converts.

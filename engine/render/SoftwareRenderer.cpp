@@ -14,12 +14,12 @@ namespace engine {
 SoftwareRenderer::SoftwareRenderer(int width, int height) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_ == nullptr) {
-    log("SoftwareRenderer: no %dx%d target: %s", width, height, SDL_GetError());
+    logError("SoftwareRenderer: no %dx%d target: %s", width, height, SDL_GetError());
     return;
   }
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_);
   if (renderer == nullptr) {
-    log("SoftwareRenderer: SDL_CreateSoftwareRenderer failed: %s", SDL_GetError());
+    logError("SoftwareRenderer: SDL_CreateSoftwareRenderer failed: %s", SDL_GetError());
     return;
   }
   setSdlRenderer(renderer);
@@ -63,7 +63,7 @@ ColorRGBA SoftwareRenderer::readPixel(int x, int y) const {
 
 bool SoftwareRenderer::savePng(const std::string& path) const {
   if (surface_ == nullptr) {
-    log("SoftwareRenderer: nothing drawn to save as \"%s\"", path.c_str());
+    logError("SoftwareRenderer: nothing drawn to save as \"%s\"", path.c_str());
     return false;
   }
   const int width = surface_->w;
@@ -82,7 +82,7 @@ bool SoftwareRenderer::savePng(const std::string& path) const {
   png.height = static_cast<png_uint_32>(height);
   png.format = PNG_FORMAT_RGBA;
   if (!png_image_write_to_file(&png, path.c_str(), 0, rgba.data(), width * 4, nullptr)) {
-    log("SoftwareRenderer: cannot write \"%s\": %s", path.c_str(), png.message);
+    logError("SoftwareRenderer: cannot write \"%s\": %s", path.c_str(), png.message);
     return false;
   }
   return true;

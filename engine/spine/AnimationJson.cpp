@@ -81,8 +81,8 @@ void AnimationJson::readBoneTimelines(const std::string& name, const Json::Value
   for (const std::string& boneName : bones.getMemberNames()) {
     const int bone = data_.findBoneIndex(boneName);
     if (bone < 0) {
-      log("SkeletonJson: \"%s\" animation \"%s\" keys an unknown bone \"%s\"", fileName_.c_str(),
-          name.c_str(), boneName.c_str());
+      logWarning("SkeletonJson: \"%s\" animation \"%s\" keys an unknown bone \"%s\"",
+                 fileName_.c_str(), name.c_str(), boneName.c_str());
       continue;
     }
     const Json::Value& map = bones[boneName];
@@ -114,8 +114,8 @@ void AnimationJson::readSlotTimelines(const std::string& name, const Json::Value
   for (const std::string& slotName : slots.getMemberNames()) {
     const int slot = data_.findSlotIndex(slotName);
     if (slot < 0) {
-      log("SkeletonJson: \"%s\" animation \"%s\" keys an unknown slot \"%s\"", fileName_.c_str(),
-          name.c_str(), slotName.c_str());
+      logWarning("SkeletonJson: \"%s\" animation \"%s\" keys an unknown slot \"%s\"",
+                 fileName_.c_str(), name.c_str(), slotName.c_str());
       continue;
     }
     const Json::Value& map = slots[slotName];
@@ -149,8 +149,8 @@ void AnimationJson::readDrawOrder(const std::string& name, const Json::Value& ke
   for (const Json::Value& key : keys) {
     std::vector<int> order;
     if (!readDrawOrderKey(key, order)) {
-      log("SkeletonJson: \"%s\" animation \"%s\" has a malformed draw order key at %g",
-          fileName_.c_str(), name.c_str(), static_cast<double>(keyTime(key)));
+      logWarning("SkeletonJson: \"%s\" animation \"%s\" has a malformed draw order key at %g",
+                 fileName_.c_str(), name.c_str(), static_cast<double>(keyTime(key)));
       continue;
     }
     timeline->addFrame(keyTime(key), std::move(order));

@@ -8,7 +8,7 @@ namespace engine::spine {
 TrackEntry* AnimationState::setAnimation(int track, const std::string& name, bool loop) {
   const Animation* animation = data_ ? data_->findAnimation(name) : nullptr;
   if (animation == nullptr) {
-    log("AnimationState: no animation \"%s\"", name.c_str());
+    logWarning("AnimationState: no animation \"%s\"", name.c_str());
     return nullptr;
   }
   return setAnimation(track, *animation, loop);
@@ -16,7 +16,7 @@ TrackEntry* AnimationState::setAnimation(int track, const std::string& name, boo
 
 TrackEntry* AnimationState::setAnimation(int track, const Animation& animation, bool loop) {
   if (track < 0) {
-    log("AnimationState: no track %d", track);
+    logWarning("AnimationState: no track %d", track);
     return nullptr;
   }
   std::unique_ptr<TrackEntry>& entry = tracks_[track];

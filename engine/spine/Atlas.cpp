@@ -140,7 +140,7 @@ std::string directoryOf(const std::string& file) {
 Atlas* Atlas::createWithFile(const std::string& file) {
   FileUtils& files = Director::getInstance()->getFileUtils();
   if (!files.isFileExist(file)) {
-    log("Atlas: missing file \"%s\"", file.c_str());
+    logWarning("Atlas: missing file \"%s\"", file.c_str());
     return nullptr;
   }
   return createWithText(files.getStringFromFile(file), directoryOf(file), file);
@@ -192,7 +192,8 @@ bool Atlas::setUp(const std::string& text, const std::string& directory, const s
       ok = readPageEntry(pages_.back(), key, values);
     }
     if (!ok) {
-      log("Atlas: \"%s\" line %d is malformed: \"%s\"", name.c_str(), lineNumber, line.c_str());
+      logWarning("Atlas: \"%s\" line %d is malformed: \"%s\"", name.c_str(), lineNumber,
+                 line.c_str());
       return false;
     }
   }
@@ -200,7 +201,7 @@ bool Atlas::setUp(const std::string& text, const std::string& directory, const s
     return false;
   }
   if (pages_.empty()) {
-    log("Atlas: \"%s\" has no pages", name.c_str());
+    logWarning("Atlas: \"%s\" has no pages", name.c_str());
     return false;
   }
   pageMissing_.assign(pages_.size(), false);
@@ -210,8 +211,8 @@ bool Atlas::setUp(const std::string& text, const std::string& directory, const s
 bool Atlas::addRegion(AtlasRegion& region, const std::string& name) {
   const AtlasPage& page = pages_[static_cast<size_t>(region.page)];
   if (page.width <= 0 || page.height <= 0 || region.width < 0 || region.height < 0) {
-    log("Atlas: \"%s\" region \"%s\" has no page size or a negative size", name.c_str(),
-        region.name.c_str());
+    logWarning("Atlas: \"%s\" region \"%s\" has no page size or a negative size", name.c_str(),
+               region.name.c_str());
     return false;
   }
   if (region.originalWidth == 0 && region.originalHeight == 0) {

@@ -69,7 +69,7 @@ void Skeleton::updateWorldTransform() {
 bool Skeleton::setSkin(const std::string& name) {
   const Skin* skin = data_->findSkin(name);
   if (skin == nullptr) {
-    log("Skeleton: no skin \"%s\"", name.c_str());
+    logWarning("Skeleton: no skin \"%s\"", name.c_str());
     return false;
   }
   skin_ = skin;

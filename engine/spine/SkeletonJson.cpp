@@ -45,7 +45,7 @@ BlendMode readBlendMode(const std::string& blend) {
 SkeletonData* SkeletonJson::readSkeletonDataFile(const std::string& file) const {
   FileUtils& files = Director::getInstance()->getFileUtils();
   if (!files.isFileExist(file)) {
-    log("SkeletonJson: missing file \"%s\"", file.c_str());
+    logWarning("SkeletonJson: missing file \"%s\"", file.c_str());
     return nullptr;
   }
   return readSkeletonData(files.getStringFromFile(file), file);
@@ -55,7 +55,7 @@ SkeletonData* SkeletonJson::readSkeletonData(const std::string& text,
                                              const std::string& name) const {
   Json::Value root;
   if (!Field::parseObject(text, root)) {
-    log("SkeletonJson: \"%s\" is not a JSON object", name.c_str());
+    logWarning("SkeletonJson: \"%s\" is not a JSON object", name.c_str());
     return nullptr;
   }
   SkeletonData* data = SkeletonData::create(atlas_.get());
@@ -88,8 +88,8 @@ bool SkeletonJson::readBones(const Json::Value& root, SkeletonData& data,
     const std::string parent = Field::getString(map, "parent", "");
     bone.parent = parent.empty() ? -1 : data.findBoneIndex(parent);
     if (bone.name.empty() || (!parent.empty() && bone.parent < 0)) {
-      log("SkeletonJson: \"%s\" bone \"%s\" has no name or an unknown parent \"%s\"", name.c_str(),
-          bone.name.c_str(), parent.c_str());
+      logWarning("SkeletonJson: \"%s\" bone \"%s\" has no name or an unknown parent \"%s\"",
+                 name.c_str(), bone.name.c_str(), parent.c_str());
       return false;
     }
     bone.length = Field::getFloat(map, "length", 0.0f) * scale_;
@@ -104,8 +104,8 @@ bool SkeletonJson::readBones(const Json::Value& root, SkeletonData& data,
     bone.transformMode = readTransformMode(mode);
     if (bone.transformMode != TransformMode::Normal &&
         bone.transformMode != TransformMode::OnlyTranslation) {
-      log("SkeletonJson: \"%s\" bone \"%s\" inherits as \"normal\", not \"%s\"", name.c_str(),
-          bone.name.c_str(), mode.c_str());
+      logWarning("SkeletonJson: \"%s\" bone \"%s\" inherits as \"normal\", not \"%s\"",
+                 name.c_str(), bone.name.c_str(), mode.c_str());
     }
     data.getBones().push_back(bone);
   }
@@ -121,8 +121,8 @@ bool SkeletonJson::readSlots(const Json::Value& root, SkeletonData& data,
     const std::string bone = Field::getString(map, "bone", "");
     slot.bone = data.findBoneIndex(bone);
     if (slot.name.empty() || slot.bone < 0) {
-      log("SkeletonJson: \"%s\" slot \"%s\" has no name or an unknown bone \"%s\"", name.c_str(),
-          slot.name.c_str(), bone.c_str());
+      logWarning("SkeletonJson: \"%s\" slot \"%s\" has no name or an unknown bone \"%s\"",
+                 name.c_str(), slot.name.c_str(), bone.c_str());
       return false;
     }
     slot.color = Field::getColor(map, "color", ColorRGBA::white());
@@ -164,8 +164,8 @@ std::unique_ptr<Skin> SkeletonJson::readSkin(const std::string& skinName, const 
     const int slot = data.findSlotIndex(slotName);
     const Json::Value& attachments = slots[slotName];
     if (slot < 0 || !attachments.isObject()) {
-      log("SkeletonJson: \"%s\" skin \"%s\" names an unknown slot \"%s\"", name.c_str(),
-          skinName.c_str(), slotName.c_str());
+      logWarning("SkeletonJson: \"%s\" skin \"%s\" names an unknown slot \"%s\"", name.c_str(),
+                 skinName.c_str(), slotName.c_str());
       continue;
     }
     for (const std::string& key : attachments.getMemberNames()) {
@@ -183,8 +183,8 @@ std::unique_ptr<RegionAttachment> SkeletonJson::readAttachment(const std::string
                                                                const std::string& name) const {
   const std::string type = Field::getString(map, "type", "region");
   if (type != "region") {
-    log("SkeletonJson: \"%s\" attachment \"%s\" of type \"%s\" is not drawn", name.c_str(),
-        key.c_str(), type.c_str());
+    logWarning("SkeletonJson: \"%s\" attachment \"%s\" of type \"%s\" is not drawn", name.c_str(),
+               key.c_str(), type.c_str());
     return nullptr;
   }
   auto attachment = std::make_unique<RegionAttachment>();
@@ -192,8 +192,8 @@ std::unique_ptr<RegionAttachment> SkeletonJson::readAttachment(const std::string
   attachment->path = Field::getString(map, "path", attachment->name);
   const AtlasRegion* region = atlas_ ? atlas_->findRegion(attachment->path) : nullptr;
   if (region == nullptr) {
-    log("SkeletonJson: \"%s\" attachment \"%s\" has no region \"%s\" in the atlas", name.c_str(),
-        key.c_str(), attachment->path.c_str());
+    logWarning("SkeletonJson: \"%s\" attachment \"%s\" has no region \"%s\" in the atlas",
+               name.c_str(), key.c_str(), attachment->path.c_str());
     return nullptr;
   }
   attachment->x = Field::getFloat(map, "x", 0.0f) * scale_;

@@ -28,7 +28,7 @@ engine::SpriteFrame* findFrame(const char* name) {
   engine::SpriteFrame* frame =
       engine::Director::getInstance()->getSpriteFrameCache().getSpriteFrameByName(name);
   if (frame == nullptr) {
-    engine::log("MainScene: missing frame \"%s\"", name);
+    engine::logWarning("MainScene: missing frame \"%s\"", name);
   }
   return frame;
 }

@@ -82,7 +82,7 @@ bool SoulCounter::processEvent(GameEvent* event) {
   }
   const auto* amount = dynamic_cast<const engine::IntBox*>(event->getEventData());
   if (amount == nullptr) {
-    engine::log("SoulCounter: event %d without an amount", code);
+    engine::logWarning("SoulCounter: event %d without an amount", code);
     return true;
   }
   if (code == EventCode::SoulsGained) {

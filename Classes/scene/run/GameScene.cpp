@@ -130,7 +130,7 @@ engine::Animation* GameScene::createAnimation(const std::string& format, int cou
     if (engine::SpriteFrame* frame = cache.getSpriteFrameByName(name)) {
       frames.push_back(frame);
     } else {
-      engine::log("GameScene: missing animation frame \"%s\"", name);
+      engine::logWarning("GameScene: missing animation frame \"%s\"", name);
     }
   }
   return frames.empty() ? nullptr : engine::Animation::create(frames, delay);

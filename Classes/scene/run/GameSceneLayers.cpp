@@ -65,7 +65,7 @@ void GameScene::createPlayerLayer() {
   }
   for (engine::SkeletonNode*& beast : nodes_.beasts) {
     if (beast == nullptr) {
-      engine::log("GameScene: no selected beast for a form");
+      engine::logWarning("GameScene: no selected beast for a form");
       beast = engine::SkeletonNode::createWithData(nullptr);
     }
     beast->setAnimation(1, "animation-01", true);

@@ -44,7 +44,7 @@ void GameScene::preloadMap(int mapType) {
   sheets_->load(
       ResourceManifest::mapSheets(mapType),
       [](int loaded, int total) {
-        engine::log("percent: %f", static_cast<double>(loaded) / total * 100.0);
+        engine::logDebug("percent: %f", static_cast<double>(loaded) / total * 100.0);
       },
       [] { engine::log("preload done !!!!"); });
 }

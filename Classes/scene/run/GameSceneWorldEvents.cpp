@@ -85,7 +85,7 @@ void GameScene::showTutorial(int step) {
   static const char* const kPictures[] = {"tut_swipe_up.png", "tut_swipe_right.png",
                                           "tut_swipe_down.png"};
   if (step < 1 || step > 3) {
-    engine::log("GameScene: no tutorial picture for step %d", step);
+    engine::logWarning("GameScene: no tutorial picture for step %d", step);
     return;
   }
   engine::Sprite* prompt = picture(kPictures[step - 1]);
@@ -97,7 +97,7 @@ void GameScene::showTutorial(int step) {
 void GameScene::addGate() {
   MapBlock* last = model_->getLastMapBlock();
   if (last == nullptr) {
-    engine::log("GameScene: a gate without a map block to stand on");
+    engine::logWarning("GameScene: a gate without a map block to stand on");
     return;
   }
   engine::Sprite* gate = picture("gate.png");

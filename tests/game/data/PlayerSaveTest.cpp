@@ -10,6 +10,7 @@
 #include "data/DataModel.h"
 #include "engine/assets/KeyValueStore.h"
 #include "engine/base/Base64.h"
+#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -431,6 +432,18 @@ TEST_F(PlayerSaveTest, AchievementLevelsAreClampedToTheCatalogue) {
     EXPECT_EQ(log.contains("has the level"), c.level != c.stored) << c.type << " " << c.stored;
     EXPECT_EQ(achievement(c.type)->getCurrentValue(), 10);
   }
+}
+
+TEST_F(PlayerSaveTest, AnUnreadableSaveAndAFailedSaveAreErrors) {
+  storeText("{\"soul\": 900, \"items\": [");
+  engine::setLogLevel(engine::LogLevel::Error);
+  LogCapture log;
+  load();
+  EXPECT_TRUE(log.contains("readUserData error!"));
+  EXPECT_FALSE(log.contains("is kept under")) << "where it went is a warning";
+  store().getFile().setFaultHook([](engine::AtomicFile::Step) { return false; });
+  EXPECT_FALSE(model_->saveDatas());
+  EXPECT_TRUE(log.contains("KeyValueStore: could not save"));
 }
 
 TEST_F(PlayerSaveTest, AFailedSaveIsReportedAndTheNextSaveStoresEverything) {
