@@ -45,13 +45,9 @@ bool GameApp::applicationDidFinishLaunching() {
   if (model == nullptr) {
     return false;
   }
-  chooseFolderPrefix(model, screen);
-  model->setStorage(director->getFileUtils(), director->getKeyValueStore());
-  model->loadDatas();
-
   director->getDisplay()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                                   engine::ResolutionPolicy::FixedHeight);
-  model->setVisibleSize(director->getVisibleSize());
+  prepareModel(model, screen);
   director->setAnimationInterval(kFrameInterval);
   director->setTextureKey(settings_.textureKey);
   model->getDataModel()->setSaveObserver(SaveNotice::saved);
@@ -76,7 +72,7 @@ bool GameApp::applicationDidFinishLaunching() {
   return true;
 }
 
-void GameApp::chooseFolderPrefix(MainModel* model, engine::SizeF screen) {
+void GameApp::prepareModel(MainModel* model, engine::SizeF screen) {
   engine::Director* director = engine::Director::getInstance();
   const bool small = screen.height < kSmallScreenHeight;
   model->setFolderPrefix(small ? "sd/" : "hd/");
@@ -84,6 +80,9 @@ void GameApp::chooseFolderPrefix(MainModel* model, engine::SizeF screen) {
   if (small) {
     director->setContentScaleFactor(0.5f);
   }
+  model->setStorage(director->getFileUtils(), director->getKeyValueStore());
+  model->loadDatas();
+  model->setVisibleSize(director->getVisibleSize());
 }
 
 void GameApp::traceEvents() {

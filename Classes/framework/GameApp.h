@@ -36,10 +36,12 @@ class GameApp : public engine::Application {
   // Saves the player's progress: closing the program must not lose it.
   void applicationWillTerminate() override;
 
-  // Points the model and the file lookup at the picture folder for a screen
-  // of this many pixels: "sd/" at half scale below kSmallScreenHeight, else
-  // "hd/". Runs before the content is loaded.
-  static void chooseFolderPrefix(MainModel* model, engine::SizeF screen);
+  // Readies the model for a screen of this many pixels, once the design
+  // resolution is set: the picture folder ("sd/" at half scale below
+  // kSmallScreenHeight, else "hd/"), the engine's files and store, the
+  // content and the save, and the visible size. The game and the
+  // simulation both start from here.
+  static void prepareModel(MainModel* model, engine::SizeF screen);
 
   Controller* getController() const { return controller_.get(); }
   // Retains the new controller before releasing the old one.

@@ -292,10 +292,7 @@ int GameLauncher::playSimulatedRuns() {
   MainModel* model = MainModel::getInstance();
   int status = kExitBadSetup;
   if (model != nullptr) {
-    GameApp::chooseFolderPrefix(model, screen);
-    model->setVisibleSize(director->getVisibleSize());
-    model->setStorage(director->getFileUtils(), director->getKeyValueStore());
-    model->loadDatas();
+    GameApp::prepareModel(model, screen);
     int saves = 0;
     int failedSaves = 0;
     model->getDataModel()->setSaveObserver([&saves, &failedSaves](bool saved) {
