@@ -26,6 +26,7 @@ LetterboxRenderer::LetterboxRenderer(SDL_Window* window, SDL_Renderer* renderer,
       frame_ = nullptr;
     }
   }
+  direct_ = frame_ == nullptr;
 }
 
 LetterboxRenderer::~LetterboxRenderer() {
@@ -35,9 +36,28 @@ LetterboxRenderer::~LetterboxRenderer() {
   }
 }
 
+void LetterboxRenderer::beginFrame(const ColorRGBA& clearColor, float designToPixels) {
+  SDL_Renderer* renderer = getSdlRenderer();
+  if (frame_ != nullptr && renderer != nullptr) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    // A window of the frame's own size shows the frame as it is; drawing
+    // into it straight away saves copying every pixel once more a frame,
+    // which a software GL driver pays dearly for.
+    direct_ = width == static_cast<int>(frameSize_.width) &&
+              height == static_cast<int>(frameSize_.height);
+    if (!direct_) {
+      SDL_SetRenderTarget(renderer, frame_);
+    }
+  }
+  SdlWindowRenderer::beginFrame(clearColor, designToPixels);
+}
+
 void LetterboxRenderer::present() {
   SDL_Renderer* renderer = getSdlRenderer();
-  if (frame_ == nullptr || window_ == nullptr) {
+  if (direct_ || window_ == nullptr) {
     SdlWindowRenderer::present();
     return;
   }
@@ -56,7 +76,6 @@ void LetterboxRenderer::present() {
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, frame_, nullptr, &target);
   SdlWindowRenderer::present();
-  SDL_SetRenderTarget(renderer, frame_);
 }
 
 }  // namespace engine

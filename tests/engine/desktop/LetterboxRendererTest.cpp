@@ -57,10 +57,31 @@ TEST_F(LetterboxRendererTest, FrameIsShownCentredWithBarsBeside) {
   engine::LetterboxRenderer renderer(window_, renderer_, engine::SizeF(200.0f, 100.0f));
   renderer.beginFrame(engine::ColorRGBA(255, 0, 0, 255), 1.0f);
   renderer.endFrame();
+  EXPECT_FALSE(renderer.drawsDirectly());
   EXPECT_EQ(red(50, 50), 0);
   EXPECT_EQ(red(105, 50), 255);
   EXPECT_EQ(red(295, 50), 255);
   EXPECT_EQ(red(350, 50), 0);
+}
+
+TEST_F(LetterboxRendererTest, AWindowOfTheFramesSizeIsDrawnStraightAndLetterboxedOnceResized) {
+  engine::LetterboxRenderer renderer(window_, renderer_, engine::SizeF(400.0f, 100.0f));
+  renderer.beginFrame(engine::ColorRGBA(255, 0, 0, 255), 1.0f);
+  renderer.endFrame();
+  EXPECT_TRUE(renderer.drawsDirectly());
+  EXPECT_EQ(red(5, 50), 255);
+  EXPECT_EQ(red(395, 50), 255);
+
+  // Twice the height: the frame is scaled to 800 wide, so it fills the
+  // width and bars of 50 lie above and below.
+  SDL_SetWindowSize(window_, 400, 200);
+  renderer.invalidateFrame();
+  renderer.beginFrame(engine::ColorRGBA(255, 0, 0, 255), 1.0f);
+  renderer.endFrame();
+  EXPECT_FALSE(renderer.drawsDirectly());
+  EXPECT_EQ(red(200, 25), 0);
+  EXPECT_EQ(red(200, 100), 255);
+  EXPECT_EQ(red(200, 175), 0);
 }
 
 }  // namespace
