@@ -117,11 +117,14 @@ class LayoutTest : public EngineTest,
     return walker.check(scene, director()->getRunningScene());
   }
 
-  // Labels written on a picture (a popup, a panel) against the picture's colour around the
-  // point where each one stands, whether or not it shows yet.
+  // Labels written on a picture (a popup, a panel, a button) against the picture's colour around
+  // the point where each one stands, whether or not it shows yet.
   void checkReadable(const std::string& scene, const engine::Node* node,
                      std::vector<std::string>& problems) const {
     auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    // Words written on a button stand on its normal picture.
+    if (auto* item = dynamic_cast<const engine::MenuItemImage*>(node))
+      sprite = dynamic_cast<const engine::Sprite*>(item->getNormalImage());
     std::string frame = sprite != nullptr ? frameName(sprite) : "";
     engine::Image picture;
     std::string error;

@@ -75,7 +75,7 @@ void addMenuButtons(PictureBook& book) {
   addPill(book, "button_buy", "BUY", 200, 76, 0xfb8c00);
   addPill(book, "button_cost", "", 190, 70, 0x43a047);
   addPill(book, "button_beast_scene", "", 250, 84, 0xfb8c00);
-  addPill(book, "button_revival", "", 300, 130, 0x00a9a5);
+  addPill(book, "button_revival", "", 300, 130, 0x00796b);
   book.add("button_start_game_scene.png", 250, 96, [](Canvas& c) {
     widgets::pillButton(c, Color::hex(0xe53935), "START!", Press::Normal);
   });
