@@ -26,6 +26,16 @@ class LayoutWalkerTest : public EngineTest {
     menu->addChild(i);
     return i;
   }
+  // What the walker finds on a 1024 x 768 screen, nodes named by their names; `all` gets every
+  // finding, a line each, for a failure's message.
+  static std::vector<std::string> findings(engine::Node* root, std::string& all) {
+    LayoutWalker walker(engine::RectF(0, 0, 1024, 768),
+                        [](const engine::Node* n) { return n->getName(); });
+    std::vector<std::string> problems = walker.check("fixture", root);
+    for (const std::string& p : problems)
+      all += p + "\n";
+    return problems;
+  }
 };
 
 // One small graph with every case: the walker reports exactly the faults, each by name.
@@ -54,12 +64,8 @@ TEST_F(LayoutWalkerTest, ReportsButtonsAndTextsPartlyOffScreenAndOverlappingButt
   label->setPosition(10, 700);
   root->addChild(label);
 
-  LayoutWalker walker(engine::RectF(0, 0, 1024, 768),
-                      [](const engine::Node* n) { return n->getName(); });
-  std::vector<std::string> problems = walker.check("fixture", root);
   std::string all;
-  for (const std::string& p : problems)
-    all += p + "\n";
+  std::vector<std::string> problems = findings(root, all);
   ASSERT_EQ(problems.size(), 3u) << all;
   EXPECT_EQ(problems[0], "fixture: cut (x 950, y 375, 100 x 50) lies partly off the visible area");
   EXPECT_EQ(problems[1].rfind("fixture: score (x -", 0), 0u) << problems[1];
@@ -103,12 +109,8 @@ TEST_F(LayoutWalkerTest, ReportsWhatRunsOverTheEdgeOfThePictureItStandsOn) {
   words->setPosition(200, 150);
   drawer->addChild(words);
 
-  LayoutWalker walker(engine::RectF(0, 0, 1024, 768),
-                      [](const engine::Node* n) { return n->getName(); });
-  std::vector<std::string> problems = walker.check("fixture", root);
   std::string all;
-  for (const std::string& p : problems)
-    all += p + "\n";
+  std::vector<std::string> problems = findings(root, all);
   ASSERT_EQ(problems.size(), 3u) << all;
   EXPECT_EQ(problems[0],
             "fixture: over the edge (x 620, y 375, 100 x 50) runs over the edge of "
