@@ -40,14 +40,12 @@ void LetterboxRenderer::beginFrame(const ColorRGBA& clearColor, float designToPi
   SDL_Renderer* renderer = getSdlRenderer();
   if (frame_ != nullptr && renderer != nullptr) {
     SDL_SetRenderTarget(renderer, nullptr);
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_GetRendererOutputSize(renderer, &windowWidth_, &windowHeight_);
     // A window of the frame's own size shows the frame as it is; drawing
     // into it straight away saves copying every pixel once more a frame,
     // which a software GL driver pays dearly for.
-    direct_ = width == static_cast<int>(frameSize_.width) &&
-              height == static_cast<int>(frameSize_.height);
+    direct_ = windowWidth_ == static_cast<int>(frameSize_.width) &&
+              windowHeight_ == static_cast<int>(frameSize_.height);
     if (!direct_) {
       SDL_SetRenderTarget(renderer, frame_);
     }
@@ -62,12 +60,9 @@ void LetterboxRenderer::present() {
     return;
   }
   SDL_SetRenderTarget(renderer, nullptr);
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer, &width, &height);
-  const RectF rect =
-      Letterbox(frameSize_, SizeF(static_cast<float>(width), static_cast<float>(height)))
-          .getPictureRect();
+  const RectF rect = Letterbox(frameSize_, SizeF(static_cast<float>(windowWidth_),
+                                                 static_cast<float>(windowHeight_)))
+                         .getPictureRect();
   const SDL_Rect target{static_cast<int>(std::lround(rect.origin.x)),
                         static_cast<int>(std::lround(rect.origin.y)),
                         static_cast<int>(std::lround(rect.size.width)),

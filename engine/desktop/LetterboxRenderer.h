@@ -28,6 +28,9 @@ class LetterboxRenderer : public SdlWindowRenderer {
   SDL_Texture* frame_ = nullptr;
   SizeF frameSize_;
   bool direct_ = false;
+  // The window's size in pixels at the start of the frame.
+  int windowWidth_ = 0;
+  int windowHeight_ = 0;
 };
 
 }  // namespace engine
