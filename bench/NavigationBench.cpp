@@ -12,12 +12,12 @@
 #include <string>
 #include <thread>
 
+#include "app/GameApp.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/desktop/DesktopPlatform.h"
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
-#include "framework/GameApp.h"
 #include "framework/GameEvent.h"
 #include "framework/GameEventListener.h"
 #include "model/MainModel.h"

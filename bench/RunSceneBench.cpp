@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "BenchWindow.h"
+#include "app/GameApp.h"
+#include "app/MainHandler.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/desktop/SdlWindowRenderer.h"
@@ -25,9 +27,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
-#include "framework/GameApp.h"
 #include "framework/GameEvent.h"
-#include "framework/MainHandler.h"
 #include "model/MainModel.h"
 #include "platform/RecordingJavaBridge.h"
 #include "scene/ResourceManifest.h"

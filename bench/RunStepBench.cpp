@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "app/MainHandler.h"
 #include "desktop/RunSimulator.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "framework/Controller.h"
-#include "framework/MainHandler.h"
 #include "model/MainModel.h"
 #include "platform/RecordingJavaBridge.h"
 

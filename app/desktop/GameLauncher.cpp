@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/GameApp.h"
+#include "app/MainHandler.h"
 #include "data/DataModel.h"
 #include "desktop/Autoplayer.h"
 #include "desktop/DesktopJavaBridge.h"
@@ -33,8 +35,6 @@
 #include "engine/desktop/SdlEffectPlayer.h"
 #include "engine/desktop/SdlMixer.h"
 #include "engine/desktop/SdlMusicPlayer.h"
-#include "framework/GameApp.h"
-#include "framework/MainHandler.h"
 #include "model/MainModel.h"
 
 namespace {

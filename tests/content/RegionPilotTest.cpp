@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/MainHandler.h"
 #include "engine/base/RefPtr.h"
 #include "framework/Controller.h"
 #include "framework/GameEvent.h"
-#include "framework/MainHandler.h"
 #include "model/MainModel.h"
 #include "model/Pilot.h"
 #include "platform/RecordingJavaBridge.h"

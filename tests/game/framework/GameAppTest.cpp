@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "app/GameApp.h"
+#include "app/SaveNotice.h"
 #include "engine/assets/KeyValueStore.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/nodes/Label.h"
 #include "framework/EventCode.h"
-#include "framework/GameApp.h"
 #include "framework/GameEvent.h"
-#include "framework/SaveNotice.h"
 #include "model/MainModel.h"
 #include "scene/SplashScreen.h"
 #include "support/LogCapture.h"

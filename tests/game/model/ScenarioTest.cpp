@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "RunModelTest.h"
+#include "app/MainHandler.h"
 #include "engine/core/Director.h"
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
-#include "framework/MainHandler.h"
 #include "model/Pilot.h"
 #include "support/LogCapture.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/MainHandler.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/Sprite.h"
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
-#include "framework/MainHandler.h"
 #include "game/scene/MenuSceneTest.h"
 #include "scene/menu/BeastScene.h"
 

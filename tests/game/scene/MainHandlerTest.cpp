@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "app/MainHandler.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/ValueBox.h"
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
-#include "framework/MainHandler.h"
 #include "framework/View.h"
 #include "game/model/RunModelTest.h"
 #include "scene/LoadingScene.h"

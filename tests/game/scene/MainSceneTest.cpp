@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MainHandler.h"
 #include "audio/SoundHandler.h"
 #include "engine/audio/RecordingEffectPlayer.h"
 #include "engine/audio/RecordingMusicPlayer.h"
@@ -11,7 +12,6 @@
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
-#include "framework/MainHandler.h"
 #include "model/MainModel.h"
 #include "platform/AdmobHelper.h"
 #include "platform/RecordingJavaBridge.h"

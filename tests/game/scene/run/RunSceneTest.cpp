@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/MainHandler.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
-#include "framework/MainHandler.h"
 #include "scene/ResourceManifest.h"
 
 void RunSceneTest::SetUp() {

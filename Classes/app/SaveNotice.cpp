@@ -1,4 +1,4 @@
-#include "framework/SaveNotice.h"
+#include "app/SaveNotice.h"
 
 #include "engine/assets/FontCache.h"
 #include "engine/core/Director.h"

@@ -1,12 +1,12 @@
-#include "framework/GameApp.h"
+#include "app/GameApp.h"
 
+#include "app/MainHandler.h"
+#include "app/SaveNotice.h"
 #include "audio/SoundHandler.h"
 #include "engine/assets/KeyValueStore.h"
 #include "engine/base/Log.h"
 #include "engine/base/ValueBox.h"
 #include "framework/GameEvent.h"
-#include "framework/MainHandler.h"
-#include "framework/SaveNotice.h"
 #include "framework/View.h"
 #include "model/MainModel.h"
 

@@ -1,4 +1,4 @@
-#include "framework/SceneFactories.h"
+#include "app/SceneFactories.h"
 
 #include "scene/LoadingTarget.h"
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "app/SceneFactories.h"
 #include "framework/GameHandler.h"
-#include "framework/SceneFactories.h"
 
 class MainModel;
 

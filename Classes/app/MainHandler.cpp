@@ -1,4 +1,4 @@
-#include "framework/MainHandler.h"
+#include "app/MainHandler.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/ValueBox.h"
