@@ -13,6 +13,8 @@ struct LaunchOptions {
   // Screen size in pixels.
   int windowWidth = 1366;
   int windowHeight = 768;
+  // --window was given: it wins over the size the window last had.
+  bool windowGiven = false;
   // Quit after this many frames; 0 runs until the window closes.
   uint64_t frames = 0;
   // Empty: the Resources folder beside the program.

@@ -19,11 +19,15 @@ namespace engine {
 
 namespace {
 
+bool isSet(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
 // SDL falls back to drivers that open no window anyone sees; the game
 // would then run invisibly until killed. They count only when asked for.
 bool isRealVideoDriver() {
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (asked != nullptr && asked[0] != '\0') {
+  if (isSet("SDL_VIDEODRIVER")) {
     return true;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -31,10 +35,19 @@ bool isRealVideoDriver() {
          SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "evdev") != 0;
 }
 
+// With no display named and no runtime folder no driver SDL would pick
+// by itself can open a window; asking it anyway only has the Wayland
+// library print its own complaint about XDG_RUNTIME_DIR ahead of ours.
+bool noDisplayToTry() {
+  return !isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") &&
+         !isSet("XDG_RUNTIME_DIR");
+}
+
 void reportNoWindow(const char* reason) {
   std::fprintf(stderr,
                "kova-running: cannot open a window (%s).\n"
-               "Run with --headless to play without a display.\n",
+               "Run with --headless to play without a display, or name a video driver\n"
+               "in SDL_VIDEODRIVER (x11, wayland, kmsdrm).\n",
                reason);
 }
 
@@ -126,6 +139,10 @@ int DesktopPlatform::run(Application& application) {
   if (config_.headless) {
     director->setDisplayOpener([this](Display* display) { return openHeadless(display); });
   } else {
+    if (noDisplayToTry()) {
+      reportNoWindow("no display");
+      return kExitNoWindow;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       reportNoWindow(SDL_GetError());
       return kExitNoWindow;

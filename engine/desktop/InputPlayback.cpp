@@ -58,9 +58,10 @@ void InputPlayback::addAction(const InputAction& action) {
       break;
     }
     case InputAction::Kind::Quit: {
+      // "N quit" plays frame N, then closes: the close comes before the next.
       SDL_Event event{};
       event.type = SDL_QUIT;
-      add(frame, event);
+      add(frame + 1, event);
       break;
     }
   }

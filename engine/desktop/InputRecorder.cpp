@@ -74,8 +74,11 @@ void InputRecorder::record(uint64_t frame, const SDL_Event& event) {
       break;
     }
     case SDL_QUIT: {
+      // Closed before `frame` was played, so after the one before it; a
+      // close before the first frame is written as after it, the earliest
+      // a script can say.
       InputAction quit;
-      quit.frame = frame;
+      quit.frame = frame > 1 ? frame - 1 : 1;
       quit.kind = InputAction::Kind::Quit;
       write(quit);
       break;

@@ -40,7 +40,8 @@ struct InputAction {
 //   FRAME key NAME                 press and release a key (see keyNames)
 //   FRAME pad NAME                 press and release a game controller's
 //                                  button (see padButtonNames)
-//   FRAME quit                     as if the window were closed
+//   FRAME quit                     as if the window were closed after
+//                                  FRAME
 class InputScript {
  public:
   // False with `error` set to "FILE:LINE: message" for the first bad line;

@@ -25,9 +25,9 @@ bool validChannel(int channel) {
 }
 
 // alsa-lib writes its complaints (no card, no default device) straight to
-// stderr, in the words below; they go to the log at debug level instead, so
-// that a machine without a sound card shows only the one "running silent"
-// line.
+// stderr in its own shape; they go to the log as the game's own debug lines
+// instead, so that a machine without a sound card shows only the one
+// "running silent" line, and the details only with the debug level.
 __attribute__((format(printf, 5, 6))) void logAlsaError(const char* file, int line,
                                                         const char* function, int error,
                                                         const char* format, ...) {
@@ -36,8 +36,8 @@ __attribute__((format(printf, 5, 6))) void logAlsaError(const char* file, int li
   va_start(args, format);
   std::vsnprintf(message, sizeof(message), format, args);
   va_end(args);
-  logDebug("ALSA lib %s:%d:(%s) %s%s%s", file, line, function, message, error != 0 ? ": " : "",
-           error != 0 ? snd_strerror(error) : "");
+  logDebug("audio: ALSA: %s%s%s (%s:%d, %s)", message, error != 0 ? ": " : "",
+           error != 0 ? snd_strerror(error) : "", file, line, function);
 }
 
 void routeAlsaErrors() {

@@ -64,8 +64,8 @@ TEST(ProgramTest, BadCommandLinesAreRefusedWithStatusTwo) {
       {"--headless --resources /no/such/folder", "\"/no/such/folder\" does not exist"},
       {"--simulate 2 --frames 10", "--frames does nothing with --simulate"},
       {"--screenshot a.png --simulate 2", "--screenshot does nothing with --simulate"},
-      {"--reaction 100", "--reaction is the pilot's"},
-      {"--headless --reaction 100 --frames 5", "--reaction is the pilot's"},
+      {"--reaction 100", "--reaction does nothing without --simulate or --autoplay"},
+      {"--headless --reaction 100 --frames 5", "--reaction does nothing without"},
       {"--print-save --headless", "--headless does nothing with --print-save"},
       {"--simulate 3 --print-save", "--simulate does nothing with --print-save"},
       {"--print-save --frames 3", "--frames does nothing with --print-save"},
@@ -114,13 +114,18 @@ TEST(ProgramTest, FoldersAndFilesThatCannotServeAreRefusedBeforeAnythingPlays) {
 TEST(ProgramTest, WithoutADisplayItPointsToHeadless) {
   // Left to itself SDL falls back to a driver that shows nothing; without
   // a frame limit the game would then play unseen until killed.
-  for (const char* driver : {"SDL_VIDEODRIVER=x11", "-u SDL_VIDEODRIVER"}) {
+  // The Wayland library, asked without a runtime folder, would print its
+  // own complaint first.
+  for (const char* driver :
+       {"SDL_VIDEODRIVER=x11", "-u SDL_VIDEODRIVER", "-u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR"}) {
     TempDir save;
     const Outcome run =
         runProgram("--mute --save-dir '" + save.path() + "' --resources '" KOVA_RESOURCES_DIR "'",
                    std::string("timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY ") + driver);
     EXPECT_EQ(run.status, 2) << driver << "\n" << run.output;
+    EXPECT_EQ(run.output.find("kova-running: cannot open a window"), 0u) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("SDL_VIDEODRIVER"), std::string::npos) << run.output;
   }
 }
 

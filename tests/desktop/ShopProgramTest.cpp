@@ -38,7 +38,10 @@ int itemLevel(const Json::Value& document, int type) {
 // chosen item at y 434).
 TEST(ShopProgramTest, AScriptUpgradesEveryItemOnceAndPaysItsPrice) {
   TempDir save;
-  ASSERT_EQ(runProgram(headless(save) + "--simulate 1").status, 0);
+  ASSERT_EQ(runProgram("--simulate 1 --save-dir '" + save.path() +
+                       "' --resources '" KOVA_RESOURCES_DIR "'")
+                .status,
+            0);
   const int souls = printedSave(save)["soul"].asInt();
   ASSERT_GE(souls, 3000) << "the simulated run earned too little to test with";
 

@@ -208,7 +208,7 @@ TEST_F(ScriptedPlatformTest, AScriptedTapReachesTheSceneAtItsFrameInDesignSpace)
 
 TEST_F(ScriptedPlatformTest, AScriptedQuitClosesTheGameButARunOutFrameBudgetDoesNot) {
   play("3 quit\n", 100);
-  EXPECT_EQ(director()->getTotalFrames(), 2u);
+  EXPECT_EQ(director()->getTotalFrames(), 3u);
   EXPECT_EQ(app_.closings, 1);
   play("", 4);
   EXPECT_EQ(app_.closings, 1);
