@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/desktop/DesktopInput.h"
+#include "engine/desktop/FullscreenSwitch.h"
 #include "engine/desktop/InputPlayback.h"
 #include "engine/desktop/InputRecorder.h"
 #include "engine/desktop/LetterboxRenderer.h"
@@ -57,6 +58,7 @@ DesktopPlatform::DesktopPlatform(DesktopConfig config) : config_(config) {}
 
 DesktopPlatform::~DesktopPlatform() {
   input_.reset();
+  fullscreen_.reset();
   playback_.reset();
   recorder_.reset();
   if (sdlRenderer_ != nullptr) {
@@ -120,7 +122,41 @@ bool DesktopPlatform::openWindow(Display* display) {
   windowRenderer_ = renderer.get();
   Director::getInstance()->setRenderer(std::move(renderer));
   input_ = std::make_unique<DesktopInput>(window_);
+  fullscreen_ = std::make_unique<FullscreenSwitch>(window_);
+  if (config_.fullscreen) {
+    fullscreen_->set(true);
+  }
   return true;
+}
+
+bool DesktopPlatform::isFullscreen() const {
+  return fullscreen_ && fullscreen_->isOn();
+}
+
+bool DesktopPlatform::setFullscreen(bool on) {
+  return fullscreen_ && fullscreen_->set(on);
+}
+
+SizeF DesktopPlatform::getWindowedSize() const {
+  int width = 0;
+  int height = 0;
+  if (fullscreen_) {
+    fullscreen_->getWindowedSize(width, height);
+  }
+  return SizeF(static_cast<float>(width), static_cast<float>(height));
+}
+
+void DesktopPlatform::setWindowedSize(const SizeF& size) {
+  if (window_ == nullptr || !fullscreen_) {
+    return;
+  }
+  const int width = static_cast<int>(size.width);
+  const int height = static_cast<int>(size.height);
+  if (fullscreen_->isOn()) {
+    fullscreen_->setWindowedSize(width, height);
+  } else {
+    SDL_SetWindowSize(window_, width, height);
+  }
 }
 
 int DesktopPlatform::run(Application& application) {
@@ -341,10 +377,8 @@ bool DesktopPlatform::handleFullscreenKey(const SDL_Event& event) {
   }
   const SDL_Keycode key = event.key.keysym.sym;
   const bool altEnter = key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0;
-  if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && (key == SDLK_F11 || altEnter) &&
-      window_ != nullptr &&
-      SDL_SetWindowFullscreen(window_, fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
-    fullscreen_ = !fullscreen_;
+  if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && (key == SDLK_F11 || altEnter)) {
+    setFullscreen(!isFullscreen());
   }
   // F11 is the program's key too; the Enter of Alt+Enter, pressed or
   // released, must not reach it as a confirmation.

@@ -15,6 +15,7 @@ namespace engine {
 class Application;
 class DesktopInput;
 class Display;
+class FullscreenSwitch;
 class InputPlayback;
 class InputRecorder;
 class InputScript;
@@ -26,6 +27,8 @@ struct DesktopConfig {
   bool headless = false;
   // The screen size in pixels; zero means the size the game asks for.
   SizeF screenSize;
+  // The window opens fullscreen.
+  bool fullscreen = false;
   // Quit after this many frames; zero runs until the window closes.
   uint64_t maxFrames = 0;
   // When set, the last frame is written there as a PNG on the way out,
@@ -42,10 +45,10 @@ struct DesktopConfig {
 // none when headless), calls the launch, and loops until the window is
 // closed, the frame budget is spent or the game quits (Director::quit,
 // which the application hears as a closing). The window can be resized
-// (the picture keeps its shape, letterboxed) and made fullscreen with F11
-// or Alt+Enter. Losing the focus or being minimised sends the application to
-// the background, which stops the frame loop; the loop then sleeps until
-// the window comes back.
+// (the picture keeps its shape, letterboxed into the size the window really
+// has) and made fullscreen with F11 or Alt+Enter. Losing the focus or being minimised sends the
+// application to the background, which stops the frame loop; the loop then sleeps until the window
+// comes back.
 class DesktopPlatform {
  public:
   static constexpr float kMaxFrameTime = 0.05f;
@@ -65,7 +68,14 @@ class DesktopPlatform {
   // Handles every waiting SDL event; false when the program should quit.
   // Does nothing until SDL's events are started.
   bool pumpEvents(Application& application);
-  bool isFullscreen() const { return fullscreen_; }
+  bool isFullscreen() const;
+  // False when there is no window or it could not change.
+  bool setFullscreen(bool on);
+  // The window's size in pixels when it is not fullscreen, resized by hand
+  // or not; zero without a window.
+  SizeF getWindowedSize() const;
+  // Gives the window that size, or, while fullscreen, the size it gets back.
+  void setWindowedSize(const SizeF& size);
 
  private:
   bool openHeadless(Display* display);
@@ -96,7 +106,7 @@ class DesktopPlatform {
   SdlRenderer* windowRenderer_ = nullptr;
   bool videoStarted_ = false;
   bool windowFailed_ = false;
-  bool fullscreen_ = false;
+  std::unique_ptr<FullscreenSwitch> fullscreen_;
 };
 
 }  // namespace engine
