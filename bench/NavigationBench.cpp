@@ -20,9 +20,9 @@
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "framework/GameEventListener.h"
+#include "framework/LoadingTarget.h"
 #include "model/MainModel.h"
 #include "scene/LoadingScene.h"
-#include "scene/LoadingTarget.h"
 
 namespace {
 

@@ -65,6 +65,7 @@ class BusyRun {
     JavaBridge::setInstance(std::make_unique<RecordingJavaBridge>());
     srand48(3);
     model_ = MainModel::getInstance();
+    GameApp::connectModel(model_);
     model_->setFolderPrefix("hd/");
     model_->setVisibleSize(director->getVisibleSize());
     model_->setStorage(director->getFileUtils(), director->getKeyValueStore());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameApp.h"
 #include "app/MainHandler.h"
 #include "desktop/RunSimulator.h"
 #include "engine/base/AutoreleasePool.h"
@@ -39,6 +40,7 @@ class Workspace {
     previousSink_ = engine::setLogSink([](const std::string&) {});
     srand48(1);
     model_ = MainModel::getInstance();
+    GameApp::connectModel(model_);
     model_->setVisibleSize(director->getVisibleSize());
     model_->setStorage(director->getFileUtils(), director->getKeyValueStore());
     model_->loadDatas();

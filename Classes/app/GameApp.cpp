@@ -9,6 +9,7 @@
 #include "framework/GameEvent.h"
 #include "framework/View.h"
 #include "model/MainModel.h"
+#include "platform/PlatformCallbackSink.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ bool GameApp::applicationDidFinishLaunching() {
   MainHandler* navigation = MainHandler::create();
   navigation->setStartTarget(settings_.startTarget);
   controller->addHandler(navigation);
-  controller->addHandler(SoundHandler::create());
+  controller->addHandler(
+      SoundHandler::create(director->getMusicPlayer(), director->getEffectPlayer()));
   if (settings_.traceEvents) {
     traceEvents();
   }
@@ -83,6 +85,15 @@ void GameApp::prepareModel(MainModel* model, engine::SizeF screen) {
   model->setStorage(director->getFileUtils(), director->getKeyValueStore());
   model->loadDatas();
   model->setVisibleSize(director->getVisibleSize());
+  connectModel(model);
+}
+
+void GameApp::connectModel(MainModel* model) {
+  model->setSchedulerSource([]() -> engine::Scheduler* {
+    engine::Director* director = engine::Director::getInstanceIfAlive();
+    return director != nullptr ? &director->getScheduler() : nullptr;
+  });
+  PlatformCallbackSink::install(model);
 }
 
 void GameApp::traceEvents() {

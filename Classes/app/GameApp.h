@@ -39,9 +39,12 @@ class GameApp : public engine::Application {
   // Readies the model for a screen of this many pixels, once the design
   // resolution is set: the picture folder ("sd/" at half scale below
   // kSmallScreenHeight, else "hd/"), the engine's files and store, the
-  // content and the save, and the visible size. The game and the
-  // simulation both start from here.
+  // content and the save, the visible size, and the services connectModel
+  // hands it. The game and the simulation both start from here.
   static void prepareModel(MainModel* model, engine::SizeF screen);
+  // Hands the model the services it runs on: the director's scheduler for
+  // its step (while there is a director), and the platform's callbacks.
+  static void connectModel(MainModel* model);
 
   Controller* getController() const { return controller_.get(); }
   // Retains the new controller before releasing the old one.

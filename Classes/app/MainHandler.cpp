@@ -6,11 +6,11 @@
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "framework/LoadingTarget.h"
 #include "model/MainModel.h"
 #include "platform/AdmobHelper.h"
 #include "platform/GameServiceHelper.h"
 #include "scene/LoadingScene.h"
-#include "scene/LoadingTarget.h"
 #include "scene/MuteKey.h"
 #include "scene/SplashScreen.h"
 

@@ -1,6 +1,6 @@
 #include "app/SceneFactories.h"
 
-#include "scene/LoadingTarget.h"
+#include "framework/LoadingTarget.h"
 
 // Scene headers, one line each.
 #include "scene/menu/AchievementScene.h"

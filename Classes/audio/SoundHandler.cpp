@@ -1,20 +1,13 @@
 #include "audio/SoundHandler.h"
 
 #include "audio/SoundTable.h"
-#include "engine/core/Director.h"
+#include "engine/audio/EffectPlayer.h"
+#include "engine/audio/MusicPlayer.h"
 #include "framework/Controller.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
 
 namespace {
-
-engine::MusicPlayer& musicPlayer() {
-  return engine::Director::getInstance()->getMusicPlayer();
-}
-
-engine::EffectPlayer& effectPlayer() {
-  return engine::Director::getInstance()->getEffectPlayer();
-}
 
 const char* fileOf(const SoundStep& step, const GameEvent& event, const MainModel& model) {
   if (step.file != nullptr) {
@@ -30,22 +23,24 @@ bool needsFile(SoundOp op) {
 
 }  // namespace
 
-SoundHandler* SoundHandler::create() {
-  return engine::createWithSetUp<SoundHandler>();
+SoundHandler* SoundHandler::create(engine::MusicPlayer& music, engine::EffectPlayer& effects) {
+  return engine::createWithSetUp<SoundHandler>(music, effects);
 }
 
 SoundHandler::SoundHandler() {
   forgetLoops();
 }
 
-bool SoundHandler::setUp() {
+bool SoundHandler::setUp(engine::MusicPlayer& music, engine::EffectPlayer& effects) {
+  music_ = &music;
+  effects_ = &effects;
   return true;
 }
 
 void SoundHandler::processEvent(GameEvent* event) {
   for (const SoundStep& step : SoundTable::stepsFor(event->getEventCode())) {
     if (step.op == SoundOp::PreloadMusic) {
-      musicPlayer().preloadMusic(step.file);
+      music_->preloadMusic(step.file);
     }
   }
   Controller* controller = getController();
@@ -57,9 +52,9 @@ void SoundHandler::processEvent(GameEvent* event) {
   }
   const bool musicOn = user->getIsMusicOn();
   const bool effectsOn = user->getIsEffectOn();
-  musicPlayer().setEffectsVolume(effectsOn ? 1.0f : 0.0f);
+  music_->setEffectsVolume(effectsOn ? 1.0f : 0.0f);
   processSteps(event, *model, false, effectsOn);
-  musicPlayer().setMusicVolume(musicOn ? 1.0f : 0.0f);
+  music_->setMusicVolume(musicOn ? 1.0f : 0.0f);
   processSteps(event, *model, true, musicOn);
 }
 
@@ -100,7 +95,7 @@ void SoundHandler::runMusicStep(const SoundStep& step, const char* file, bool mu
       break;
     case SoundOp::MusicVolume:
       if (musicOn) {
-        musicPlayer().setMusicVolume(step.volume);
+        music_->setMusicVolume(step.volume);
       }
       break;
     default:
@@ -109,7 +104,7 @@ void SoundHandler::runMusicStep(const SoundStep& step, const char* file, bool mu
 }
 
 void SoundHandler::runEffectStep(const SoundStep& step, const char* file) {
-  engine::EffectPlayer& effects = effectPlayer();
+  engine::EffectPlayer& effects = *effects_;
   switch (step.op) {
     case SoundOp::PlayOnce:
       effects.play(file, false, 1.0f);
@@ -147,14 +142,14 @@ void SoundHandler::runEffectStep(const SoundStep& step, const char* file) {
 }
 
 void SoundHandler::playTrack(const std::string& file) {
-  musicPlayer().stopMusic();
-  musicPlayer().playMusic(file, true);
+  music_->stopMusic();
+  music_->playMusic(file, true);
   playingTrack_ = file;
 }
 
 void SoundHandler::stopTrack() {
   if (!playingTrack_.empty()) {
-    musicPlayer().stopMusic();
+    music_->stopMusic();
     playingTrack_.clear();
   }
 }

@@ -8,8 +8,8 @@
 #include "engine/base/ValueBox.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "framework/LoadingTarget.h"
 #include "model/MainModel.h"
-#include "scene/LoadingTarget.h"
 #include "world/MapGame.h"
 
 namespace {

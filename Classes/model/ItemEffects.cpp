@@ -1,8 +1,8 @@
 #include "model/ItemEffects.h"
 
 #include "data/ItemShop.h"
+#include "model/GameObjectModel.h"
 #include "model/RunSpeed.h"
-#include "world/GameObjectModel.h"
 #include "world/PlayerModel.h"
 
 ItemEffects::ItemEffects(PlayerModel* players, GameObjectModel* objects, RunSpeed* speed)

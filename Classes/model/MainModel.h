@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/SizeF.h"
 #include "framework/Model.h"
+#include "model/GameObjectModel.h"
 #include "model/ItemEffects.h"
 #include "model/ItemWindow.h"
 #include "model/MapSchedule.h"
@@ -17,13 +19,19 @@
 #include "model/RunStatistics.h"
 #include "model/SkeletonDataModel.h"
 #include "model/TutorialGate.h"
-#include "world/GameObjectModel.h"
+#include "platform/PlatformCallbackSink.h"
 #include "world/Impediment.h"
 #include "world/MapBlock.h"
 #include "world/MapGame.h"
 #include "world/PlayerModel.h"
 #include "world/Soul.h"
 #include "world/TsunamiModel.h"
+
+namespace engine {
+class FileUtils;
+class KeyValueStore;
+class Scheduler;
+}  // namespace engine
 
 // The states of a run.
 namespace GameState {
@@ -34,8 +42,9 @@ enum : int { Ready = 1, Paused = 2, Running = 3, Stopped = 4 };
 // current run. A process-wide singleton, created on first use. It is the
 // front the scenes and handlers talk to; the run's state lives in small
 // parts that own their rules (map schedule, tutorial gate, item effects and
-// window, speed, revival, statistics), and the model composes them.
-class MainModel : public Model {
+// window, speed, revival, statistics), and the model composes them. It
+// is also where the platform's callbacks end, once installed as their sink.
+class MainModel : public Model, public PlatformCallbackSink {
  public:
   static MainModel* getInstance();
   // Drops the singleton's own reference; the next getInstance makes a new
@@ -78,6 +87,13 @@ class MainModel : public Model {
   // service and store, passed on to the data model. Set at launch, before
   // loadDatas; both must outlive the model's loads and saves.
   void setStorage(const engine::FileUtils& files, engine::KeyValueStore& store);
+  // Finds the scheduler the run's step is scheduled on, or null once it is
+  // gone: the engine's scheduler may go before the model does, whoever
+  // keeps the model. Without a source (or a scheduler) the run only moves
+  // when stepped by hand.
+  using SchedulerSource = std::function<engine::Scheduler*()>;
+  // A step scheduled on the old source's scheduler moves to the new one.
+  void setSchedulerSource(SchedulerSource source);
 
   // The content and the save, held by the data model.
   virtual DataModel* getDataModel() const { return dataModel_.get(); }
@@ -210,13 +226,13 @@ class MainModel : public Model {
   void countAchievement(int type, int amount);
   void reloadItemShopValue();
   void unlockGameCenterCHM();
-  void onAdLoaded();
-  void onAdFailedToLoad(int errorCode);
-  void onAdOpened();
-  void onAdLeftApplication();
-  void onAdClosed();
-  void onPlayerAuthenticated();
-  void onPlayerAuthenticateFailed();
+  void onAdLoaded() override;
+  void onAdFailedToLoad(int errorCode) override;
+  void onAdOpened() override;
+  void onAdLeftApplication() override;
+  void onAdClosed() override;
+  void onPlayerAuthenticated() override;
+  void onPlayerAuthenticateFailed() override;
   void showLeaderBoard();
   void showInterstitialAd();
 
@@ -247,6 +263,7 @@ class MainModel : public Model {
   void setAllowTransforms(bool allow);
   // Allows the one form (0 allows none).
   void allowTransform(int form);
+  engine::Scheduler* getScheduler() const;
   void scheduleStep();
   void unscheduleStep();
 
@@ -288,6 +305,7 @@ class MainModel : public Model {
   void postAchievementsAndScore();
 
   engine::SizeF visibleSize_{kDefaultVisibleWidth, kDefaultVisibleHeight};
+  SchedulerSource schedulerSource_;
   engine::RefPtr<MapRegion> currentRegion_;
   engine::RefPtr<MapGame> currentMap_;
   engine::RefPtr<engine::RefList<GameObject>> mapObjectList_;

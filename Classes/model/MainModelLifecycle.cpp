@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ValueBox.h"
-#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
@@ -13,6 +13,9 @@
 
 MainModel::~MainModel() {
   unscheduleStep();
+  if (PlatformCallbackSink::getInstalled() == this) {
+    PlatformCallbackSink::install(nullptr);
+  }
 }
 
 void MainModel::fire(int32_t code, engine::RefCounted* data) {
@@ -43,15 +46,29 @@ void MainModel::allowTransform(int form) {
   }
 }
 
+void MainModel::setSchedulerSource(SchedulerSource source) {
+  engine::Scheduler* old = getScheduler();
+  const bool stepping = old != nullptr && old->isStepScheduled(this);
+  unscheduleStep();
+  schedulerSource_ = std::move(source);
+  if (stepping) {
+    scheduleStep();
+  }
+}
+
+engine::Scheduler* MainModel::getScheduler() const {
+  return schedulerSource_ ? schedulerSource_() : nullptr;
+}
+
 void MainModel::scheduleStep() {
-  if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
-    director->getScheduler().scheduleStep(this, kStepPriority);
+  if (engine::Scheduler* scheduler = getScheduler()) {
+    scheduler->scheduleStep(this, kStepPriority);
   }
 }
 
 void MainModel::unscheduleStep() {
-  if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
-    director->getScheduler().unscheduleStep(this);
+  if (engine::Scheduler* scheduler = getScheduler()) {
+    scheduler->unscheduleStep(this);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/AdmobHelper.h"
 
-#include "model/MainModel.h"
 #include "platform/JavaBridge.h"
+#include "platform/PlatformCallbackSink.h"
 
 bool AdmobHelper::isAdShowing = true;
 
@@ -26,31 +26,31 @@ void AdmobHelper::showInterstitialAd() {
 }
 
 void AdmobHelper::onAdLoaded() {
-  if (MainModel* model = MainModel::getInstance()) {
-    model->onAdLoaded();
+  if (PlatformCallbackSink* sink = PlatformCallbackSink::getInstalled()) {
+    sink->onAdLoaded();
   }
 }
 
 void AdmobHelper::onAdFailedToLoad(int errorCode) {
-  if (MainModel* model = MainModel::getInstance()) {
-    model->onAdFailedToLoad(errorCode);
+  if (PlatformCallbackSink* sink = PlatformCallbackSink::getInstalled()) {
+    sink->onAdFailedToLoad(errorCode);
   }
 }
 
 void AdmobHelper::onAdOpened() {
-  if (MainModel* model = MainModel::getInstance()) {
-    model->onAdOpened();
+  if (PlatformCallbackSink* sink = PlatformCallbackSink::getInstalled()) {
+    sink->onAdOpened();
   }
 }
 
 void AdmobHelper::onAdLeftApplication() {
-  if (MainModel* model = MainModel::getInstance()) {
-    model->onAdLeftApplication();
+  if (PlatformCallbackSink* sink = PlatformCallbackSink::getInstalled()) {
+    sink->onAdLeftApplication();
   }
 }
 
 void AdmobHelper::onAdClosed() {
-  if (MainModel* model = MainModel::getInstance()) {
-    model->onAdClosed();
+  if (PlatformCallbackSink* sink = PlatformCallbackSink::getInstalled()) {
+    sink->onAdClosed();
   }
 }

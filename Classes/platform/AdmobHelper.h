@@ -3,7 +3,7 @@
 // The advertisements of the Java side: a banner that menu scenes switch on
 // and off, and an interstitial that is preloaded and shown on request. The
 // Java side's callbacks come in here, on the main thread, and go on to the
-// run model.
+// installed PlatformCallbackSink.
 class AdmobHelper {
  public:
   static constexpr const char* kClassName = "org/kovarunning/game/AppActivity";

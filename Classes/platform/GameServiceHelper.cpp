@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "model/MainModel.h"
 #include "platform/JavaBridge.h"
+#include "platform/PlatformCallbackSink.h"
 
 namespace {
 
@@ -50,14 +50,14 @@ void GameServiceHelper::unlockAchievement(const std::string& id) {
 }
 
 void GameServiceHelper::onPlayerAuthenticated() {
-  if (MainModel* model = MainModel::getInstance()) {
-    model->onPlayerAuthenticated();
+  if (PlatformCallbackSink* sink = PlatformCallbackSink::getInstalled()) {
+    sink->onPlayerAuthenticated();
   }
 }
 
 void GameServiceHelper::onPlayerAuthenticateFailed() {
-  if (MainModel* model = MainModel::getInstance()) {
-    model->onPlayerAuthenticateFailed();
+  if (PlatformCallbackSink* sink = PlatformCallbackSink::getInstalled()) {
+    sink->onPlayerAuthenticateFailed();
   }
 }
 

@@ -4,7 +4,8 @@
 
 // The platform game service of the Java side: sign-in, the one leaderboard
 // of best distances and the achievements. Holds no state; the Java side's
-// callbacks come in here, on the main thread, and go on to the run model.
+// callbacks come in here, on the main thread, and go on to the installed
+// PlatformCallbackSink.
 class GameServiceHelper {
  public:
   static constexpr const char* kClassName = "org/kovarunning/game/PlayGameServiceHelper";

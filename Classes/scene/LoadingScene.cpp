@@ -5,8 +5,8 @@
 #include "engine/nodes/Sprite.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "framework/LoadingTarget.h"
 #include "platform/AdmobHelper.h"
-#include "scene/LoadingTarget.h"
 
 namespace {
 

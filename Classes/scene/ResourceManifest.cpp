@@ -5,7 +5,7 @@
 #include <iterator>
 #include <set>
 
-#include "scene/LoadingTarget.h"
+#include "framework/LoadingTarget.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "engine/core/Director.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "framework/LoadingTarget.h"
 #include "model/MainModel.h"
 #include "scene/LoadingScene.h"
-#include "scene/LoadingTarget.h"
 #include "scene/run/GameScene.h"
 
 Autoplayer::~Autoplayer() {

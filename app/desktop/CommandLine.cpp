@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
-#include "scene/LoadingTarget.h"
+#include "framework/LoadingTarget.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "LayoutWalker.h"
 #include "ResourceFiles.h"
 #include "SceneSheets.h"
+#include "app/GameApp.h"
 #include "app/MainHandler.h"
 #include "app/SceneFactories.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -70,6 +71,7 @@ class LayoutTest : public EngineTest,
     srand48(5);
     model_ = MainModel::getInstance();
     ASSERT_NE(model_, nullptr);
+    GameApp::connectModel(model_);
     model_->setFolderPrefix("hd/");
     model_->setVisibleSize(director()->getVisibleSize());
     model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());

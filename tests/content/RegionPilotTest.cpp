@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "app/MainHandler.h"
 #include "engine/base/RefPtr.h"
 #include "framework/Controller.h"
@@ -50,6 +51,7 @@ class RegionPilotTest : public EngineTest {
     JavaBridge::setInstance(std::make_unique<RecordingJavaBridge>());
     model_ = MainModel::getInstance();
     ASSERT_NE(model_, nullptr);
+    GameApp::connectModel(model_);
     model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->getDataModel()->loadDatas();
     ASSERT_NE(model_->getUser(), nullptr);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/GameApp.h"
 #include "desktop/DesktopJavaBridge.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
@@ -27,6 +28,7 @@ class DesktopJavaBridgeTest : public EngineTest {
     EngineTest::SetUp();
     director()->getFileUtils().setResourceRoot(std::string(KOVA_FIXTURES_DIR) + "/run");
     model_ = MainModel::getInstance();
+    GameApp::connectModel(model_);
     model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->loadDatas();
     model_->setEventObserver([this](const GameEvent& e) { codes_.push_back(e.getEventCode()); });

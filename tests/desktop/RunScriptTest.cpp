@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "model/MainModel.h"
 #include "support/EngineTest.h"
 #include "support/ProgramRun.h"
@@ -19,6 +20,7 @@ class RunScriptTest : public EngineTest {
     director()->getFileUtils().setResourceRoot(KOVA_RESOURCES_DIR);
     director()->getFileUtils().setFolderPrefix("hd/");
     MainModel* model = MainModel::getInstance();
+    GameApp::connectModel(model);
     model->setFolderPrefix("hd/");
     model->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model->loadDatas();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "desktop/DesktopJavaBridge.h"
 #include "desktop/overlay/InterstitialCard.h"
 #include "desktop/overlay/LeaderboardPanel.h"
@@ -55,6 +56,7 @@ class ServiceOverlayTest : public EngineTest {
     EngineTest::SetUp();
     director()->getFileUtils().setResourceRoot(std::string(KOVA_FIXTURES_DIR) + "/run");
     model_ = MainModel::getInstance();
+    GameApp::connectModel(model_);
     model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->loadDatas();
     model_->setEventObserver([this](const GameEvent& e) { codes_.push_back(e.getEventCode()); });
@@ -165,6 +167,7 @@ TEST_F(ServiceOverlayTest, ASignInThePlayerAsksForIsAnsweredOnTheSheet) {
     model_->setEventObserver(nullptr);
     MainModel::destroyInstance();
     model_ = MainModel::getInstance();
+    GameApp::connectModel(model_);
     model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->loadDatas();
     install(ServiceMode::Available);

@@ -41,7 +41,7 @@ class SoundHandlerTest : public EngineTest {
     model_->getDataModel()->loadUser();
     controller_ = Controller::create();
     controller_->setModel(model_);
-    handler_ = SoundHandler::create();
+    handler_ = SoundHandler::create(*music_, *effects_);
     controller_->addHandler(handler_);
   }
   void TearDown() override {
@@ -397,7 +397,7 @@ TEST_F(SoundHandlerTest, MusicSwitchedOnPlaysTheWantedTrack) {
       {"given up", {EventCode::RunMusicCue, EventCode::GiveUpPressed}, play(kGameOver)},
   };
   for (const auto& c : cases) {
-    SoundHandler* handler = SoundHandler::create();
+    SoundHandler* handler = SoundHandler::create(*music_, *effects_);
     controller_->removeHandler(handler_);
     controller_->addHandler(handler);
     handler_ = handler;

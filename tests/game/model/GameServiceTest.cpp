@@ -3,6 +3,7 @@
 #include "RunModelTest.h"
 #include "framework/EventCode.h"
 #include "platform/GameServiceHelper.h"
+#include "platform/PlatformCallbackSink.h"
 
 namespace {
 
@@ -135,6 +136,24 @@ TEST_F(GameServiceTest, TheModelPreloadsAnAdWhenItIsMade) {
   bridge_->clear();
   model_ = MainModel::getInstance();
   EXPECT_EQ(bridge_->countCalls("preloadInterstitialAd"), 1);
+}
+
+// The helpers never look the model up: a model that is gone has taken
+// itself out as their sink, and what the Java side says afterwards (late
+// answers are common there) reaches nobody instead of freed memory.
+TEST_F(GameServiceTest, CallbacksAfterTheModelIsGoneReachNobody) {
+  ASSERT_EQ(PlatformCallbackSink::getInstalled(), model_);
+  MainModel::destroyInstance();
+  EXPECT_EQ(PlatformCallbackSink::getInstalled(), nullptr);
+  for (NativeCallback callback :
+       {NativeCallback::AdLoaded, NativeCallback::AdFailedToLoad, NativeCallback::AdOpened,
+        NativeCallback::AdLeftApplication, NativeCallback::AdClosed,
+        NativeCallback::PlayerAuthenticated, NativeCallback::PlayerAuthenticateFailed}) {
+    bridge_->deliver(callback);
+  }
+  model_ = MainModel::getInstance();
+  EXPECT_FALSE(model_->getIsSignedIn());
+  EXPECT_FALSE(model_->getIsAdReady());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/GameApp.h"
 #include "engine/assets/KeyValueStore.h"
 #include "framework/GameEvent.h"
 
@@ -26,6 +27,7 @@ void RunModelTest::SetUp() {
   srand48(7);
   model_ = MainModel::getInstance();
   ASSERT_NE(model_, nullptr);
+  GameApp::connectModel(model_);
   model_->setVisibleSize(director()->getVisibleSize());
   model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
   model_->loadDatas();

@@ -2,11 +2,11 @@
 
 #include "engine/base/RefPtr.h"
 #include "framework/EventCode.h"
+#include "framework/LoadingTarget.h"
 #include "game/model/RunModelTest.h"
 #include "game/scene/SceneEvents.h"
 #include "platform/AdmobHelper.h"
 #include "scene/LoadingScene.h"
-#include "scene/LoadingTarget.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "framework/LoadingTarget.h"
 #include "framework/View.h"
 #include "game/model/RunModelTest.h"
 #include "scene/LoadingScene.h"
-#include "scene/LoadingTarget.h"
 #include "support/LogCapture.h"
 
 namespace {

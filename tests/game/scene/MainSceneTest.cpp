@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "app/MainHandler.h"
 #include "audio/SoundHandler.h"
 #include "engine/audio/RecordingEffectPlayer.h"
@@ -44,13 +45,15 @@ class MainSceneTest : public EngineTest {
     bridge_ = bridge.get();
     JavaBridge::setInstance(std::move(bridge));
     model_ = MainModel::getInstance();
+    GameApp::connectModel(model_);
     model_->setFolderPrefix("hd/");
     model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->loadDatas();
     controller_ = Controller::create();
     controller_->setModel(model_);
     controller_->addHandler(MainHandler::create());
-    controller_->addHandler(SoundHandler::create());
+    controller_->addHandler(
+        SoundHandler::create(director()->getMusicPlayer(), director()->getEffectPlayer()));
     controller_->setObserver(
         [this](const GameEvent& event) { codes_.push_back(event.getEventCode()); });
   }

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "scene/LoadingTarget.h"
+#include "framework/LoadingTarget.h"
 #include "scene/ResourceManifest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "data/ItemShop.h"
 #include "engine/base/RefPtr.h"
-#include "world/GameObjectModel.h"
+#include "model/GameObjectModel.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameApp.h"
 #include "app/MainHandler.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
@@ -18,6 +19,7 @@ void RunSceneTest::SetUp() {
   srand48(3);
   model_ = MainModel::getInstance();
   ASSERT_NE(model_, nullptr);
+  GameApp::connectModel(model_);
   model_->setFolderPrefix("hd/");
   model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
   model_->loadDatas();

@@ -1,4 +1,4 @@
-#include "world/GameObjectModel.h"
+#include "model/GameObjectModel.h"
 
 GameObjectModel* GameObjectModel::create() {
   return engine::createWithSetUp<GameObjectModel>();
