@@ -6,23 +6,23 @@
 bool AdmobHelper::isAdShowing = true;
 
 void AdmobHelper::showAd() {
-  if (JavaBridge::call(kClassName, "showAd", "()V")) {
+  if (JavaBridge::call(JavaMethods::kShowAd)) {
     isAdShowing = true;
   }
 }
 
 void AdmobHelper::hideAd() {
-  if (JavaBridge::call(kClassName, "hideAd", "()V")) {
+  if (JavaBridge::call(JavaMethods::kHideAd)) {
     isAdShowing = false;
   }
 }
 
 void AdmobHelper::preloadInterstitialAd() {
-  JavaBridge::call(kClassName, "preloadInterstitialAd", "()V");
+  JavaBridge::call(JavaMethods::kPreloadInterstitialAd);
 }
 
 void AdmobHelper::showInterstitialAd() {
-  JavaBridge::call(kClassName, "showInterstitialAd", "()V");
+  JavaBridge::call(JavaMethods::kShowInterstitialAd);
 }
 
 void AdmobHelper::onAdLoaded() {

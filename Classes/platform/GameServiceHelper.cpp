@@ -34,19 +34,19 @@ const std::array<std::string, kIdCount>& achievementIds() {
 }  // namespace
 
 void GameServiceHelper::authenticatePlayer(bool interactive) {
-  JavaBridge::call(kClassName, "authenticatePlayer", "(Z)V", {interactive});
+  JavaBridge::call(JavaMethods::kAuthenticatePlayer, {interactive});
 }
 
 void GameServiceHelper::postHighScore(int score) {
-  JavaBridge::call(kClassName, "postHighScore", "(I)V", {score});
+  JavaBridge::call(JavaMethods::kPostHighScore, {score});
 }
 
 void GameServiceHelper::showLeaderboard() {
-  JavaBridge::call(kClassName, "showLeaderboard", "()V");
+  JavaBridge::call(JavaMethods::kShowLeaderboard);
 }
 
 void GameServiceHelper::unlockAchievement(const std::string& id) {
-  JavaBridge::call(kClassName, "unlockAchievement", "(Ljava/lang/String;)V", {id});
+  JavaBridge::call(JavaMethods::kUnlockAchievement, {id});
 }
 
 void GameServiceHelper::onPlayerAuthenticated() {

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "platform/JavaMethod.h"
+
 // The platform game service of the Java side: sign-in, the one leaderboard
 // of best distances and the achievements. Holds no state; the Java side's
 // callbacks come in here, on the main thread, and go on to the installed
 // PlatformCallbackSink.
 class GameServiceHelper {
  public:
-  static constexpr const char* kClassName = "org/kovarunning/game/PlayGameServiceHelper";
+  static constexpr const char* kClassName = JavaMethods::kGameService;
   static constexpr int kLevelsPerAchievement = 5;
 
   // `interactive` is false for the silent attempt at launch.

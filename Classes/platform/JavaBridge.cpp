@@ -27,3 +27,7 @@ bool JavaBridge::call(const std::string& className, const std::string& methodNam
   return bridge != nullptr &&
          bridge->callStaticVoidMethod(className, methodName, signature, arguments);
 }
+
+bool JavaBridge::call(const JavaMethod& method, const std::vector<JavaValue>& arguments) {
+  return call(method.className, method.name, method.signature, arguments);
+}

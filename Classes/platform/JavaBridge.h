@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/JavaMethod.h"
+
 // One argument of a call to the Java side: a boolean ("Z"), an int ("I") or
 // a string ("Ljava/lang/String;", made from the UTF-8 bytes).
 using JavaValue = std::variant<bool, int, std::string>;
@@ -30,4 +32,5 @@ class JavaBridge {
   // there is no bridge or no such method.
   static bool call(const std::string& className, const std::string& methodName,
                    const std::string& signature, const std::vector<JavaValue>& arguments = {});
+  static bool call(const JavaMethod& method, const std::vector<JavaValue>& arguments = {});
 };

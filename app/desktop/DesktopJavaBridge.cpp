@@ -21,29 +21,15 @@
 
 namespace {
 
-struct JavaMethod {
-  const char* className;
-  const char* name;
-  const char* signature;
-};
-
-// The static methods the Java side declares. As with JNI, a look-up by a
-// name or a signature it does not declare finds nothing.
+// As with JNI, a look-up by a name or a signature the Java side does not
+// declare finds nothing.
 bool isDeclared(const std::string& className, const std::string& name,
                 const std::string& signature) {
-  static const JavaMethod kMethods[] = {
-      {AdmobHelper::kClassName, "showAd", "()V"},
-      {AdmobHelper::kClassName, "hideAd", "()V"},
-      {AdmobHelper::kClassName, "preloadInterstitialAd", "()V"},
-      {AdmobHelper::kClassName, "showInterstitialAd", "()V"},
-      {GameServiceHelper::kClassName, "authenticatePlayer", "(Z)V"},
-      {GameServiceHelper::kClassName, "postHighScore", "(I)V"},
-      {GameServiceHelper::kClassName, "showLeaderboard", "()V"},
-      {GameServiceHelper::kClassName, "unlockAchievement", "(Ljava/lang/String;)V"},
-  };
-  return std::any_of(std::begin(kMethods), std::end(kMethods), [&](const JavaMethod& method) {
-    return className == method.className && name == method.name && signature == method.signature;
-  });
+  return std::any_of(JavaMethods::kAll.begin(), JavaMethods::kAll.end(),
+                     [&](const JavaMethod& method) {
+                       return className == method.className && name == method.name &&
+                              signature == method.signature;
+                     });
 }
 
 // The titles the service gives the game's achievements, by the middle part

@@ -7,11 +7,16 @@
 
 #include "platform/JavaBridge.h"
 
-// The bridge on Android: static Java methods called through JNI on the
-// engine's main thread, which the Java side has attached to the VM.
+class JavaMethodCache;
+
+// The bridge on Android: the Java side's static methods called through JNI
+// on the game's render thread, which the host's own thread is. A method the
+// Java side lacks is skipped (the cache said so once); an exception a Java
+// method throws is logged and cleared, so the game plays on.
 class AndroidJavaBridge : public JavaBridge {
  public:
-  explicit AndroidJavaBridge(JavaVM* vm);
+  // `methods` outlives the bridge.
+  AndroidJavaBridge(JavaVM* vm, JavaMethodCache& methods);
 
   bool callStaticVoidMethod(const std::string& className, const std::string& methodName,
                             const std::string& signature,
@@ -22,4 +27,5 @@ class AndroidJavaBridge : public JavaBridge {
   JNIEnv* environment() const;
 
   JavaVM* vm_;
+  JavaMethodCache& methods_;
 };

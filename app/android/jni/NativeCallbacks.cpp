@@ -1,54 +1,46 @@
-// The native methods the Java side declares. The Java side calls them on
-// the engine's main thread; each hands its callback to the bridge classes.
+// The native methods the Java side declares for its SDKs' answers. The SDKs
+// call them on threads of their own; each only queues its callback, which
+// the game hears on its render thread at the start of the next frame.
 
 #include <jni.h>
 
-#include <memory>
-
-#include "AndroidJavaBridge.h"
-#include "platform/AdmobHelper.h"
-#include "platform/GameServiceHelper.h"
+#include "HostState.h"
 
 extern "C" {
 
-JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
-  JavaBridge::setInstance(std::make_unique<AndroidJavaBridge>(vm));
-  return JNI_VERSION_1_6;
-}
-
 JNIEXPORT void JNICALL Java_org_kovarunning_game_InterstitialAdDelegate_onAdLoaded(JNIEnv*,
                                                                                    jclass) {
-  AdmobHelper::onAdLoaded();
+  hostState().callbacks->push(NativeCallback::AdLoaded, 0);
 }
 
 JNIEXPORT void JNICALL
 Java_org_kovarunning_game_InterstitialAdDelegate_onAdFailedToLoad(JNIEnv*, jclass, jint code) {
-  AdmobHelper::onAdFailedToLoad(static_cast<int>(code));
+  hostState().callbacks->push(NativeCallback::AdFailedToLoad, static_cast<int>(code));
 }
 
 JNIEXPORT void JNICALL Java_org_kovarunning_game_InterstitialAdDelegate_onAdOpened(JNIEnv*,
                                                                                    jclass) {
-  AdmobHelper::onAdOpened();
+  hostState().callbacks->push(NativeCallback::AdOpened, 0);
 }
 
 JNIEXPORT void JNICALL
 Java_org_kovarunning_game_InterstitialAdDelegate_onAdLeftApplication(JNIEnv*, jclass) {
-  AdmobHelper::onAdLeftApplication();
+  hostState().callbacks->push(NativeCallback::AdLeftApplication, 0);
 }
 
 JNIEXPORT void JNICALL Java_org_kovarunning_game_InterstitialAdDelegate_onAdClosed(JNIEnv*,
                                                                                    jclass) {
-  AdmobHelper::onAdClosed();
+  hostState().callbacks->push(NativeCallback::AdClosed, 0);
 }
 
 JNIEXPORT void JNICALL
 Java_org_kovarunning_game_PlayGameServiceHelper_onPlayerAuthenticated(JNIEnv*, jclass) {
-  GameServiceHelper::onPlayerAuthenticated();
+  hostState().callbacks->push(NativeCallback::PlayerAuthenticated, 0);
 }
 
 JNIEXPORT void JNICALL
 Java_org_kovarunning_game_PlayGameServiceHelper_onPlayerAuthenticateFailed(JNIEnv*, jclass) {
-  GameServiceHelper::onPlayerAuthenticateFailed();
+  hostState().callbacks->push(NativeCallback::PlayerAuthenticateFailed, 0);
 }
 
 }  // extern "C"
