@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/GameApp.h"
 #include "engine/audio/NullEffectPlayer.h"
 #include "engine/audio/NullMusicPlayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/NullRenderer.h"
-#include "framework/GameApp.h"
 #include "model/MainModel.h"
 #include "platform/JavaBridge.h"
 
