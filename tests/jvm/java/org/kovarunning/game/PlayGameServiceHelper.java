@@ -1,17 +1,19 @@
 package org.kovarunning.game;
 
 /**
- * The game service's calls as the game makes them: a sign-in succeeds half a second after it is
- * asked for, as the desktop's stand-in's does (one frame later here, as with the ads).
+ * The game service's calls as the game makes them: a sign-in succeeds (or, failing, fails) half
+ * a second after it is asked for, as the desktop's stand-in's does.
  */
 public final class PlayGameServiceHelper {
-  static final int SIGN_IN_FRAMES = 51;
+  static final int SIGN_IN_FRAMES = 50;
 
   private PlayGameServiceHelper() {}
 
   public static void authenticatePlayer(boolean interactive) {
     StandIn.record("authenticatePlayer", interactive);
-    StandIn.answerAfter(SIGN_IN_FRAMES, PlayGameServiceHelper::onPlayerAuthenticated);
+    StandIn.answerAfter(SIGN_IN_FRAMES, StandIn.failing()
+        ? PlayGameServiceHelper::onPlayerAuthenticateFailed
+        : PlayGameServiceHelper::onPlayerAuthenticated);
   }
 
   public static void postHighScore(int score) {

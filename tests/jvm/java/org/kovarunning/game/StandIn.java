@@ -45,7 +45,7 @@ public final class StandIn {
   private static final List<Answer> answers = new ArrayList<>();
   private static volatile long frame;
   private static volatile String failingMethod;
-  private static volatile boolean answering = true;
+  private static volatile String services = "available";
 
   private StandIn() {}
 
@@ -59,9 +59,16 @@ public final class StandIn {
     failingMethod = method;
   }
 
-  /** False: the SDKs never answer (a phone without the services). */
-  public static void setAnswering(boolean on) {
-    answering = on;
+  /**
+   * "available": the SDKs answer as a working phone's do; "failing": no ad loads and no sign-in
+   * succeeds, as the desktop's --services failing.
+   */
+  public static void setServices(String mode) {
+    services = mode;
+  }
+
+  static boolean failing() {
+    return services.equals("failing");
   }
 
   public static List<Call> calls() {
@@ -100,8 +107,6 @@ public final class StandIn {
 
   /** The SDK answers {@code frames} frames after the current one. */
   static synchronized void answerAfter(int frames, Runnable action) {
-    if (answering) {
-      answers.add(new Answer(frame + frames, action));
-    }
+    answers.add(new Answer(frame + frames, action));
   }
 }

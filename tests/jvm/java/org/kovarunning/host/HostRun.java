@@ -17,7 +17,7 @@ import org.kovarunning.game.StandIn;
  * to stderr.
  *
  * <p>Options: --library FILE --resources DIR --files DIR --script FILE --frames N [--seed S]
- * [--fail METHOD] [--silent-services] [--pause-at N --resume-at N]
+ * [--services available|failing] [--fail METHOD] [--pause-at N --resume-at N]
  */
 public final class HostRun {
   private static final float FRAME_SECONDS = 0.01f;
@@ -73,8 +73,10 @@ public final class HostRun {
       if (options.containsKey("fail")) {
         StandIn.failNextCall(options.get("fail"));
       }
-      StandIn.setAnswering(!options.containsKey("silent-services"));
+      StandIn.setServices(options.getOrDefault("services", "available"));
       GameLibrary.setDebugOptions(number("seed", 1), true);
+      // The launch comes before the first frame, as that frame's input does.
+      StandIn.setFrame(1);
       if (!GameLibrary.create(options.get("files"), options.get("resources"), 1366, 768)) {
         failure = "create refused";
         return;

@@ -91,6 +91,7 @@ public final class HostTest {
 
     Run session = host("session", options.get("classes"));
     checkSession(session, desktop);
+    checkFailingServices(base);
     checkFaultyJavaSide();
     checkMissingJavaSide(session);
     checkLifecycle(session);
@@ -129,6 +130,25 @@ public final class HostTest {
         "an interstitial is preloaded at launch and again after one was shown");
     check(!session.calls("showAd").isEmpty() && !session.calls("hideAd").isEmpty(),
         "the menus switch the banner");
+    check(session.calls("showLeaderboard").size() == 1, "LEADERBOARD shows the service's board");
+    for (String event : List.of("event 250", "event 214", "event 400 6", "event 139 1",
+             "event 257")) {
+      check(session.events().contains(event), "the session played through " + event);
+    }
+  }
+
+  // SDKs that fail: no ad loads, no sign-in succeeds; the game hears each failure as the
+  // desktop's failing services make it hear them.
+  private void checkFailingServices(Path base) throws Exception {
+    Run desktop = program("--headless", "--mute", "--seed", "1", "--trace-events", "--frames",
+        String.valueOf(FRAMES), "--input", options.get("script"), "--services", "failing",
+        "--save-dir", copy(base, "desktop-failing").toString());
+    Run failing = host("failing", options.get("classes"), "--services", "failing");
+    checkClean(failing, "failing");
+    check(failing.events().contains("event 148") && failing.events().equals(desktop.events()),
+        "with failing services the trace equals the desktop's and the failed ad is heard");
+    check(failing.calls("postHighScore").isEmpty() && failing.calls("showInterstitialAd").isEmpty(),
+        "without a sign-in no score is posted, and without an ad none is shown");
   }
 
   // A Java method that throws: the exception is cleared and logged, and the game plays on.
