@@ -18,8 +18,12 @@
 #include "data/DataModel.h"
 #include "desktop/Autoplayer.h"
 #include "desktop/DesktopJavaBridge.h"
+#include "desktop/DesktopSettings.h"
 #include "desktop/FrameStats.h"
 #include "desktop/RunSimulator.h"
+#include "desktop/ScaledEffectPlayer.h"
+#include "desktop/ScaledMusicPlayer.h"
+#include "desktop/SettingsFile.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/JsonField.h"
 #include "engine/assets/KeyValueStore.h"
@@ -217,6 +221,18 @@ int GameLauncher::play() {
   config.headless = options_.headless;
   config.screenSize = engine::SizeF(static_cast<float>(options_.windowWidth),
                                     static_cast<float>(options_.windowHeight));
+  // A window plays with the player's settings; headless runs play the same
+  // whatever they are, so they neither read nor write them.
+  auto deviceSettings = std::make_unique<DesktopSettings>(
+      options_.headless ? nullptr : std::make_unique<SettingsFile>(SettingsFile::defaultFolder()));
+  if (!options_.headless) {
+    const DeviceSettingValues& stored = deviceSettings->getStored();
+    if (!options_.windowGiven) {
+      config.screenSize = engine::SizeF(static_cast<float>(stored.windowWidth),
+                                        static_cast<float>(stored.windowHeight));
+    }
+    config.fullscreen = stored.fullscreen;
+  }
   config.maxFrames = options_.frames;
   config.screenshotPath = options_.screenshotPath;
   GameAppSettings settings;
@@ -226,11 +242,13 @@ int GameLauncher::play() {
   // renderer and closes SDL only after the engine is gone.
   GameApp app(settings);
   engine::DesktopPlatform platform(config);
-  return launch([this, &app, &platform] {
+  return launch([this, &app, &platform, &deviceSettings] {
     // The same options give the same frames: textures arrive at the frame
     // after the one that asked for them, whatever the loader thread does.
     engine::Director::getInstance()->getTextureCache().setDeterministicDelivery(options_.headless);
-    openAudio();
+    const auto players = openAudio();
+    DesktopSettings* desktopSettings = deviceSettings.get();
+    DeviceSettings::setInstance(std::move(deviceSettings));
     FrameStats stats;
     if (options_.stats) {
       stats.setRunEndObserver([](int run, const FrameStats::Summary& summary) {
@@ -244,7 +262,15 @@ int GameLauncher::play() {
       autoplayer = Autoplayer::create(static_cast<float>(options_.reactionMs) / 1000.0f);
       autoplayer->start();
     }
+    // The window opens as the launch runs: only then is there one to set.
+    platform.setDisplayOpenObserver([&] {
+      desktopSettings->attach(players.first, players.second,
+                              options_.headless ? nullptr : &platform);
+    });
     const int status = platform.run(app);
+    desktopSettings->close();
+    // The settings act on the players, which go with the director.
+    DeviceSettings::setInstance(nullptr);
     if (autoplayer) {
       autoplayer->stop();
     }
@@ -256,7 +282,7 @@ int GameLauncher::play() {
   });
 }
 
-void GameLauncher::openAudio() const {
+std::pair<ScaledMusicPlayer*, ScaledEffectPlayer*> GameLauncher::openAudio() const {
   engine::Director* director = engine::Director::getInstance();
   std::shared_ptr<engine::SdlMixer> mixer = options_.mute ? nullptr : engine::SdlMixer::open();
   std::unique_ptr<engine::MusicPlayer> music;
@@ -268,11 +294,18 @@ void GameLauncher::openAudio() const {
     music = std::make_unique<engine::NullMusicPlayer>();
     effects = std::make_unique<engine::NullEffectPlayer>();
   }
+  // The trace shows what the game asked for, whatever the volumes set.
+  auto scaledMusic = std::make_unique<ScaledMusicPlayer>(std::move(music));
+  auto scaledEffects = std::make_unique<ScaledEffectPlayer>(std::move(effects));
+  const auto scaled = std::make_pair(scaledMusic.get(), scaledEffects.get());
+  music = std::move(scaledMusic);
+  effects = std::move(scaledEffects);
   if (options_.traceAudio) {
     music = std::make_unique<engine::TracingMusicPlayer>(std::move(music));
     effects = std::make_unique<engine::TracingEffectPlayer>(std::move(effects));
   }
   director->setAudioPlayers(std::move(music), std::move(effects));
+  return scaled;
 }
 
 int GameLauncher::simulate() {

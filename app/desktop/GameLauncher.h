@@ -2,9 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "desktop/LaunchOptions.h"
 #include "desktop/TemporaryFolder.h"
+
+class ScaledEffectPlayer;
+class ScaledMusicPlayer;
 
 // Starts the game as the options say on the desktop: finds the resources and
 // the save directory, runs the application and returns the exit status.
@@ -42,8 +46,9 @@ class GameLauncher {
   int simulate();
   int playSimulatedRuns();
   // The SDL_mixer players, or silent ones with --mute or no audio device;
-  // with --trace-audio each command they get is printed too.
-  void openAudio() const;
+  // with --trace-audio each command they get is printed too. Returns the
+  // stages that scale them by the player's volumes.
+  std::pair<ScaledMusicPlayer*, ScaledEffectPlayer*> openAudio() const;
 
   LaunchOptions options_;
   std::string resourcesDir_;

@@ -83,6 +83,9 @@ bool DesktopPlatform::openHeadless(Display* display) {
     display->setFrameSize(config_.screenSize);
   }
   Director::getInstance()->setRenderer(std::make_unique<NullRenderer>());
+  if (displayOpenObserver_) {
+    displayOpenObserver_();
+  }
   return true;
 }
 
@@ -125,6 +128,9 @@ bool DesktopPlatform::openWindow(Display* display) {
   fullscreen_ = std::make_unique<FullscreenSwitch>(window_);
   if (config_.fullscreen) {
     fullscreen_->set(true);
+  }
+  if (displayOpenObserver_) {
+    displayOpenObserver_();
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,11 @@ class DesktopPlatform {
   SizeF getWindowedSize() const;
   // Gives the window that size, or, while fullscreen, the size it gets back.
   void setWindowedSize(const SizeF& size);
+  // Called within the launch once the display is open: the window, or
+  // none when headless.
+  void setDisplayOpenObserver(std::function<void()> observer) {
+    displayOpenObserver_ = std::move(observer);
+  }
 
  private:
   bool openHeadless(Display* display);
@@ -107,6 +113,7 @@ class DesktopPlatform {
   bool videoStarted_ = false;
   bool windowFailed_ = false;
   std::unique_ptr<FullscreenSwitch> fullscreen_;
+  std::function<void()> displayOpenObserver_;
 };
 
 }  // namespace engine

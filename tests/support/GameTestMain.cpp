@@ -2,6 +2,7 @@
 
 #include "model/MainModel.h"
 #include "platform/AdmobHelper.h"
+#include "platform/DeviceSettings.h"
 #include "platform/JavaBridge.h"
 #include "support/SingletonReset.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   SingletonReset::addStep([] { JavaBridge::setInstance(nullptr); });
   SingletonReset::addStep([] { MainModel::destroyInstance(); });
   SingletonReset::addStep([] { AdmobHelper::isAdShowing = true; });
+  SingletonReset::addStep([] { DeviceSettings::setInstance(nullptr); });
   SingletonReset::install();
   return RUN_ALL_TESTS();
 }

@@ -42,28 +42,53 @@ class FullscreenSwitchTest : public ::testing::Test {
     }
   }
 
+  // An X server of this test's own, once it takes connections. A number
+  // whose lock file is free may still be held by a server another sandbox
+  // started (the connection's socket name is shared, the lock file not):
+  // this one then stops at once, and the next number is tried.
   bool startServer() {
-    int pipeEnds[2];
-    if (::access("/usr/bin/Xvfb", X_OK) != 0 || ::pipe(pipeEnds) != 0) {
+    if (::access("/usr/bin/Xvfb", X_OK) != 0) {
       return false;
     }
+    for (int number = 400 + static_cast<int>(::getpid() % 200), tries = 0; tries < 20;
+         ++number, ++tries) {
+      const std::string display = ":" + std::to_string(number);
+      if (::access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) != 0 &&
+          startServerOn(display)) {
+        setenv("DISPLAY", display.c_str(), 1);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool startServerOn(const std::string& display) {
     server_ = ::fork();
     if (server_ == 0) {
-      ::close(pipeEnds[0]);
-      const std::string fd = std::to_string(pipeEnds[1]);
-      ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24",
-              "-nolisten", "tcp", static_cast<char*>(nullptr));
+      ::execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1600x900x24", "-nolisten",
+              "tcp", static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    ::close(pipeEnds[1]);
-    char number[16] = {};
-    const ssize_t got = server_ > 0 ? ::read(pipeEnds[0], number, sizeof(number) - 1) : -1;
-    ::close(pipeEnds[0]);
-    if (got <= 0) {
-      return false;
+    bool answered = false;
+    for (int i = 0; server_ > 0 && i < 300 && !answered; ++i) {
+      if (::Display* connection = XOpenDisplay(display.c_str())) {
+        XCloseDisplay(connection);
+        answered = true;
+      } else {
+        SDL_Delay(10);
+      }
     }
-    setenv("DISPLAY", (":" + std::to_string(std::atoi(number))).c_str(), 1);
-    return true;
+    // Whoever answered, this server must still be there to be the one.
+    SDL_Delay(200);
+    if (server_ > 0 && answered && ::waitpid(server_, nullptr, WNOHANG) == 0) {
+      return true;
+    }
+    if (server_ > 0) {
+      ::kill(server_, SIGTERM);
+      ::waitpid(server_, nullptr, 0);
+    }
+    server_ = 0;
+    return false;
   }
 
   // Lets the X server and SDL catch up with what was asked.
