@@ -1,5 +1,6 @@
 #include "scene/NodeFactory.h"
 
+#include "engine/assets/FontCache.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -40,4 +41,10 @@ engine::MenuItemToggle* NodeFactory::createToggle(const std::vector<std::string>
     states.push_back(engine::MenuItemImage::create(engine::Sprite::create(), nullptr, nullptr));
   }
   return engine::MenuItemToggle::create(std::move(callback), states);
+}
+
+engine::Label* NodeFactory::createLabel(const std::string& text, float size,
+                                        engine::TextHAlignment align, float lineWidth) const {
+  return engine::Label::createWithTTF(text, engine::FontCache::kDefaultFont, size,
+                                      engine::SizeF(lineWidth, 0.0f), align);
 }

@@ -4,7 +4,6 @@
 #include "engine/nodes/Sprite.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
-#include "platform/AdmobHelper.h"
 #include "scene/ModelSubscription.h"
 #include "scene/ResourceManifest.h"
 
@@ -24,22 +23,17 @@ AchievementScene* AchievementScene::create(MainModel* model) {
 }
 
 bool AchievementScene::setUp(MainModel* model) {
-  if (!View::setUp() || model == nullptr || model->getUser() == nullptr) {
+  if (!View::setUp() || model == nullptr || model->getUser() == nullptr ||
+      !stage_.setUp(model, ResourceManifest::achievementSceneSheets(), BannerRule::Shown)) {
     return false;
   }
   setLayerAchievementList(engine::RefList<engine::Layer>::create());
-  model_ = model;
   ModelSubscription* subscription =
       ModelSubscription::create(model, this, &AchievementScene::processEvent);
   if (subscription == nullptr || !layerAchievementList_) {
     return false;
   }
   addChild(subscription);
-  visibleSize_ = engine::Director::getInstance()->getVisibleSize();
-  sheets_ = std::make_unique<SheetKit>(model->getFolderPrefix());
-  // The loading scene brought these in; holding them keeps a purge of
-  // unused textures from taking a picture this scene draws.
-  sheets_->keep(ResourceManifest::achievementSceneSheets());
   rootLayer_ = engine::Layer::create();
   if (!rootLayer_ || !createBackgroundLayer() || !createMenuLayer() || !createScrollLayer() ||
       !createHUDLayer()) {
@@ -50,45 +44,40 @@ bool AchievementScene::setUp(MainModel* model) {
   rootLayer_->addChild(hudLayer_.get());
   rootLayer_->addChild(menuLayer_.get());
   addChild(rootLayer_.get());
-  if (!AdmobHelper::isAdShowing) {
-    AdmobHelper::showAd();
-  }
   return true;
 }
 
-void AchievementScene::onExit() {
-  unloadResources();
-  if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
-    director->getAnimationCache().purge();
-  }
-  View::onExit();
+void AchievementScene::onEnter() {
+  View::onEnter();
+  stage_.enter();
 }
 
-void AchievementScene::unloadResources() {
-  if (sheets_) {
-    sheets_->unload(ResourceManifest::achievementSceneSheets());
-  }
+void AchievementScene::onExit() {
+  stage_.exit();
+  View::onExit();
 }
 
 bool AchievementScene::createBackgroundLayer() {
   backgroundLayer_ = engine::Layer::create();
-  engine::Sprite* background = nodes_.createSprite("background_achievement_scene.png");
+  engine::Sprite* background = stage_.getNodes().createSprite("background_achievement_scene.png");
   if (!backgroundLayer_ || background == nullptr) {
     return false;
   }
-  background->setPosition(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f);
+  background->setPosition(stage_.getVisibleSize().width * 0.5f,
+                          stage_.getVisibleSize().height * 0.5f);
   backgroundLayer_->addChild(background);
   return true;
 }
 
 bool AchievementScene::createHUDLayer() {
-  hudLayer_ = SoulCounter::create(nodes_, model_->getUser(), [this](int32_t code) { fire(code); });
+  hudLayer_ = SoulCounter::create(stage_.getNodes(), stage_.getModel()->getUser(),
+                                  [this](int32_t code) { fire(code); });
   return static_cast<bool>(hudLayer_);
 }
 
 bool AchievementScene::createMenuLayer() {
-  menuLayer_ =
-      BackButtonLayer::create(nodes_, [this](engine::RefCounted* sender) { backCallback(sender); });
+  menuLayer_ = BackButtonLayer::create(
+      stage_.getNodes(), [this](engine::RefCounted* sender) { backCallback(sender); });
   return static_cast<bool>(menuLayer_);
 }
 
@@ -101,7 +90,7 @@ bool AchievementScene::createScrollLayer() {
   scrollView_->getContainer()->setContentSize(engine::SizeF(kListWidth, kContainerHeight));
   scrollView_->setDelegate(this);
   scrollView_->setContentOffset(scrollView_->minContainerOffset());
-  DataModel::AchievementList* achievements = model_->getAchievementList();
+  DataModel::AchievementList* achievements = stage_.getModel()->getAchievementList();
   for (size_t i = 0; achievements != nullptr && i < achievements->size(); ++i) {
     engine::Layer* entry = createItemAchievementLayer(achievements->at(i));
     if (entry == nullptr) {
@@ -111,8 +100,8 @@ bool AchievementScene::createScrollLayer() {
     entry->setPosition(0.0f, kContainerHeight - static_cast<float>(i + 1) * kEntryHeight);
     scrollView_->getContainer()->addChild(entry);
   }
-  engine::Sprite* top = nodes_.createSprite("foreground_achievement_scene_top.png");
-  engine::Sprite* bottom = nodes_.createSprite("foreground_achievement_scene.png");
+  engine::Sprite* top = stage_.getNodes().createSprite("foreground_achievement_scene_top.png");
+  engine::Sprite* bottom = stage_.getNodes().createSprite("foreground_achievement_scene.png");
   if (top == nullptr || bottom == nullptr) {
     return false;
   }
@@ -128,9 +117,10 @@ bool AchievementScene::createScrollLayer() {
 }
 
 bool AchievementScene::createScrollSlider() {
-  scrollSlider_ = engine::Slider::create(nodes_.createSprite("background_scroll_bar_01.png"),
-                                         nodes_.createSprite("background_scroll_bar_01.png"),
-                                         nodes_.createSprite("background_scroll_bar_02.png"));
+  scrollSlider_ =
+      engine::Slider::create(stage_.getNodes().createSprite("background_scroll_bar_01.png"),
+                             stage_.getNodes().createSprite("background_scroll_bar_01.png"),
+                             stage_.getNodes().createSprite("background_scroll_bar_02.png"));
   if (!scrollSlider_) {
     return false;
   }
@@ -146,8 +136,8 @@ bool AchievementScene::createScrollSlider() {
 }
 
 void AchievementScene::placeScrollLayer() {
-  const float x = visibleSize_.width * 0.5f - kListWidth * 0.5f + 20.0f;
-  const float y = visibleSize_.height * 0.5f - kListHeight * 0.5f - 60.0f;
+  const float x = stage_.getVisibleSize().width * 0.5f - kListWidth * 0.5f + 20.0f;
+  const float y = stage_.getVisibleSize().height * 0.5f - kListHeight * 0.5f - 60.0f;
   scrollView_->setPosition(x, y);
   const engine::SizeF slider = scrollSlider_->getContentSize();
   scrollSlider_->setPosition(x + kListWidth + slider.height * 0.5f, y + slider.width * 0.5f);

@@ -12,8 +12,7 @@
 #include "engine/nodes/Slider.h"
 #include "framework/View.h"
 #include "model/MainModel.h"
-#include "scene/NodeFactory.h"
-#include "scene/SheetKit.h"
+#include "scene/SceneStage.h"
 #include "scene/menu/BackButtonLayer.h"
 #include "scene/menu/SoulCounter.h"
 
@@ -42,6 +41,7 @@ class AchievementScene : public View, public engine::ScrollViewDelegate {
   // Null when the scene cannot be built.
   static AchievementScene* create(MainModel* model);
   bool setUp(MainModel* model);
+  void onEnter() override;
   void onExit() override;
 
   // The model's answers: souls gained and a claim taken.
@@ -57,7 +57,6 @@ class AchievementScene : public View, public engine::ScrollViewDelegate {
   engine::Layer* createItemAchievementLayer(Achievement* achievement);
   // Brings the entry of that type in line with its achievement.
   void showInfoLayerItemAchievement(int type);
-  void unloadResources();
 
   engine::RefList<engine::Layer>* getLayerAchievementList() const {
     return layerAchievementList_.get();
@@ -99,10 +98,7 @@ class AchievementScene : public View, public engine::ScrollViewDelegate {
   bool isScrollable() const;
   void fire(int32_t code, engine::RefCounted* data = nullptr);
 
-  engine::RefPtr<MainModel> model_;
-  std::unique_ptr<SheetKit> sheets_;
-  NodeFactory nodes_;
-  engine::SizeF visibleSize_;
+  SceneStage stage_;
   engine::RefPtr<engine::RefList<engine::Layer>> layerAchievementList_;
   engine::RefPtr<engine::Layer> rootLayer_;
   engine::RefPtr<engine::Layer> backgroundLayer_;

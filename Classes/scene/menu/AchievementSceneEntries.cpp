@@ -2,7 +2,6 @@
 #include <string>
 
 #include "action/AppHelper.h"
-#include "engine/assets/FontCache.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "scene/menu/AchievementScene.h"
@@ -16,9 +15,9 @@ constexpr float kTextFontSize = 28.0f;
 const engine::ColorRGBA kGrey(166, 166, 166);
 const engine::ColorRGBA kWhite(255, 255, 255);
 
-engine::Label* createLabel(float size, engine::TextHAlignment alignment) {
-  engine::Label* label = engine::Label::createWithTTF("", engine::FontCache::kDefaultFont, size,
-                                                      engine::SizeF(), alignment);
+// Left-aligned words of an entry start at their position.
+engine::Label* entryLabel(NodeFactory& nodes, float size, engine::TextHAlignment alignment) {
+  engine::Label* label = nodes.createLabel("", size, alignment);
   if (label != nullptr && alignment == engine::TextHAlignment::Left) {
     label->setAnchorPoint(engine::PointF(0.0f, 0.5f));
   }
@@ -35,8 +34,9 @@ std::string progressText(const Achievement& achievement) {
 
 engine::MenuItemImage* AchievementScene::createClaimButton(int type) {
   auto picture = [this](const char* frame, const engine::ColorRGBA& colour) {
-    engine::Sprite* sprite = nodes_.createSprite(frame);
-    engine::Label* label = createLabel(kTextFontSize, engine::TextHAlignment::Center);
+    engine::Sprite* sprite = stage_.getNodes().createSprite(frame);
+    engine::Label* label =
+        entryLabel(stage_.getNodes(), kTextFontSize, engine::TextHAlignment::Center);
     if (sprite != nullptr && label != nullptr) {
       label->setString("Claim");
       label->setTextColor(colour);
@@ -58,14 +58,18 @@ engine::MenuItemImage* AchievementScene::createClaimButton(int type) {
 
 engine::Layer* AchievementScene::createItemAchievementLayer(Achievement* achievement) {
   engine::Layer* entry = engine::Layer::create();
-  engine::Sprite* shadow = nodes_.createSprite("achievement_icon_shadow.png");
-  engine::Sprite* line = nodes_.createSprite("achievement_line.png");
-  engine::Sprite* icon = nodes_.createSprite(achievement->getIconAchievement());
-  engine::Sprite* rewardIcon = nodes_.createSprite(achievement->getIconIncomplete());
-  engine::Label* level = createLabel(kTitleFontSize, engine::TextHAlignment::Center);
-  engine::Label* reward = createLabel(kTitleFontSize, engine::TextHAlignment::Left);
-  engine::Label* description = createLabel(kTextFontSize, engine::TextHAlignment::Left);
-  engine::Label* progress = createLabel(kTextFontSize, engine::TextHAlignment::Left);
+  engine::Sprite* shadow = stage_.getNodes().createSprite("achievement_icon_shadow.png");
+  engine::Sprite* line = stage_.getNodes().createSprite("achievement_line.png");
+  engine::Sprite* icon = stage_.getNodes().createSprite(achievement->getIconAchievement());
+  engine::Sprite* rewardIcon = stage_.getNodes().createSprite(achievement->getIconIncomplete());
+  engine::Label* level =
+      entryLabel(stage_.getNodes(), kTitleFontSize, engine::TextHAlignment::Center);
+  engine::Label* reward =
+      entryLabel(stage_.getNodes(), kTitleFontSize, engine::TextHAlignment::Left);
+  engine::Label* description =
+      entryLabel(stage_.getNodes(), kTextFontSize, engine::TextHAlignment::Left);
+  engine::Label* progress =
+      entryLabel(stage_.getNodes(), kTextFontSize, engine::TextHAlignment::Left);
   engine::MenuItemImage* claim = createClaimButton(achievement->getType());
   engine::Menu* claimMenu = claim != nullptr ? engine::Menu::create(claim) : nullptr;
   if (entry == nullptr || shadow == nullptr || line == nullptr || icon == nullptr ||
@@ -117,7 +121,7 @@ engine::Layer* AchievementScene::findEntry(int type) const {
 }
 
 void AchievementScene::showInfoLayerItemAchievement(int type) {
-  Achievement* achievement = model_->findAchievementInList(type);
+  Achievement* achievement = stage_.getModel()->findAchievementInList(type);
   engine::Layer* entry = findEntry(type);
   if (achievement != nullptr && entry != nullptr) {
     applyEntryState(entry, *achievement);

@@ -6,10 +6,8 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
-#include "engine/assets/FontCache.h"
 #include "engine/core/Director.h"
 #include "framework/GameEvent.h"
-#include "platform/AdmobHelper.h"
 #include "scene/ModelSubscription.h"
 #include "scene/ResourceManifest.h"
 #include "scene/menu/BackButtonLayer.h"
@@ -23,12 +21,6 @@ const engine::ColorRGBA kRequirementColor(255, 244, 139);
 const engine::ColorRGBA kButtonTextColor(64, 36, 16);
 constexpr float kBadgeBlinkSeconds = 0.4f;
 constexpr int kSymbolZ = -2;
-
-engine::Label* createLabel(const std::string& text, float size,
-                           engine::TextHAlignment alignment = engine::TextHAlignment::Center) {
-  return engine::Label::createWithTTF(text, engine::FontCache::kDefaultFont, size, engine::SizeF(),
-                                      alignment);
-}
 
 // A picture of a button with a label centred on it.
 engine::Sprite* labelledPicture(NodeFactory& nodes, const std::string& frame,
@@ -68,21 +60,16 @@ BeastScene* BeastScene::create(MainModel* model) {
 }
 
 bool BeastScene::setUp(MainModel* model) {
-  if (!View::setUp() || model == nullptr || model->getUser() == nullptr) {
+  if (!View::setUp() || model == nullptr || model->getUser() == nullptr ||
+      !stage_.setUp(model, ResourceManifest::beastSceneSheets(), BannerRule::Hidden)) {
     return false;
   }
-  model_ = model;
   ModelSubscription* subscription =
       ModelSubscription::create(model, this, &BeastScene::processEvent);
   if (subscription == nullptr) {
     return false;
   }
   addChild(subscription);
-  visibleSize_ = engine::Director::getInstance()->getVisibleSize();
-  sheets_ = std::make_unique<SheetKit>(model->getFolderPrefix());
-  // The loading scene brought these in; holding them keeps a purge of
-  // unused textures from taking a picture this scene draws.
-  sheets_->keep(ResourceManifest::beastSceneSheets());
   rootLayer_ = engine::Layer::create();
   if (!rootLayer_ || !createLayerBackground() || !createHUDLayer() || !createLayerMenu() ||
       !createLayerBeasts()) {
@@ -95,24 +82,17 @@ bool BeastScene::setUp(MainModel* model) {
   addChild(rootLayer_.get());
   showInfoBeast(selectedBeast());
   showNotification();
-  if (AdmobHelper::isAdShowing) {
-    AdmobHelper::hideAd();
-  }
   return true;
 }
 
-void BeastScene::onExit() {
-  unloadResources();
-  if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
-    director->getAnimationCache().purge();
-  }
-  View::onExit();
+void BeastScene::onEnter() {
+  View::onEnter();
+  stage_.enter();
 }
 
-void BeastScene::unloadResources() {
-  if (sheets_) {
-    sheets_->unload(ResourceManifest::beastSceneSheets());
-  }
+void BeastScene::onExit() {
+  stage_.exit();
+  View::onExit();
 }
 
 bool BeastScene::createLayerBackground() {
@@ -121,24 +101,26 @@ bool BeastScene::createLayerBackground() {
     return false;
   }
   for (const char* frame : {"background_beast_scene.png", "foreground_beast_scene.png"}) {
-    engine::Sprite* sprite = nodes_.createSprite(frame);
+    engine::Sprite* sprite = stage_.getNodes().createSprite(frame);
     if (sprite == nullptr) {
       return false;
     }
-    sprite->setPosition(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f);
+    sprite->setPosition(stage_.getVisibleSize().width * 0.5f,
+                        stage_.getVisibleSize().height * 0.5f);
     backgroundLayer_->addChild(sprite);
   }
   return true;
 }
 
 bool BeastScene::createHUDLayer() {
-  hudLayer_ = SoulCounter::create(nodes_, model_->getUser(), [this](int32_t code) { fire(code); });
+  hudLayer_ = SoulCounter::create(stage_.getNodes(), stage_.getModel()->getUser(),
+                                  [this](int32_t code) { fire(code); });
   return static_cast<bool>(hudLayer_);
 }
 
 bool BeastScene::createLayerMenu() {
-  menuLayer_ =
-      BackButtonLayer::create(nodes_, [this](engine::RefCounted* sender) { backCallback(sender); });
+  menuLayer_ = BackButtonLayer::create(
+      stage_.getNodes(), [this](engine::RefCounted* sender) { backCallback(sender); });
   return static_cast<bool>(menuLayer_);
 }
 
@@ -150,13 +132,13 @@ engine::Layer* BeastScene::createLayerItemBeast() {
   }
   row->setContentSize(kRowSize);
   beastItemMenu_->setPosition(0.0f, 0.0f);
-  engine::RefPtr<engine::RefList<Beast>> beasts = model_->findBeasts(PlayerType::Wings);
+  engine::RefPtr<engine::RefList<Beast>> beasts = stage_.getModel()->findBeasts(PlayerType::Wings);
   for (size_t i = 0; beasts && i < beasts->size(); ++i) {
     Beast* beast = beasts->at(i);
-    engine::Sprite* shadow = nodes_.createSprite("beast_shadow.png");
-    engine::MenuItemImage* icon =
-        nodes_.createButton("beast_icon_lock.png", "beast_icon_lock_selected.png",
-                            [this](engine::RefCounted* sender) { selectItemCallback(sender); });
+    engine::Sprite* shadow = stage_.getNodes().createSprite("beast_shadow.png");
+    engine::MenuItemImage* icon = stage_.getNodes().createButton(
+        "beast_icon_lock.png", "beast_icon_lock_selected.png",
+        [this](engine::RefCounted* sender) { selectItemCallback(sender); });
     if (shadow == nullptr || icon == nullptr) {
       return nullptr;
     }
@@ -178,7 +160,7 @@ engine::Layer* BeastScene::createLayerItemBeast() {
 }
 
 engine::Sprite* BeastScene::createNewBadge(engine::MenuItemImage* icon) {
-  engine::Sprite* badge = nodes_.createSprite("icon_new_01.png");
+  engine::Sprite* badge = stage_.getNodes().createSprite("icon_new_01.png");
   if (badge == nullptr) {
     return nullptr;
   }
@@ -203,16 +185,16 @@ void BeastScene::setIconPictures(engine::MenuItemImage* icon, Beast* beast) {
     normal = beast->getIconNormal();
     selected = beast->getIconSelected();
   }
-  icon->setNormalImage(nodes_.createSprite(normal));
-  icon->setSelectedImage(nodes_.createSprite(selected));
+  icon->setNormalImage(stage_.getNodes().createSprite(normal));
+  icon->setSelectedImage(stage_.getNodes().createSprite(selected));
 }
 
 bool BeastScene::createLayerBeasts() {
   beastsLayer_ = engine::Layer::create();
   engine::Layer* row = beastsLayer_ ? createLayerItemBeast() : nullptr;
-  symbol01_ = nodes_.createSprite("beast_symble_01.png");
-  symbol02_ = nodes_.createSprite("beast_symble_02.png");
-  const std::string prefix = model_->getFolderPrefix();
+  symbol01_ = stage_.getNodes().createSprite("beast_symble_01.png");
+  symbol02_ = stage_.getNodes().createSprite("beast_symble_02.png");
+  const std::string prefix = stage_.getModel()->getFolderPrefix();
   symbolAnimation_ = engine::SkeletonNode::createWithFile(prefix + "datas_ani/data_71.json",
                                                           prefix + "datas_ani/data_71.atlas");
   if (row == nullptr || !symbol01_ || !symbol02_ || !symbolAnimation_ || !createActionMenu() ||
@@ -230,8 +212,8 @@ bool BeastScene::createLayerBeasts() {
                                requirementTitleLabel_.get(), requirementLabel_.get()}) {
     beastsLayer_->addChild(label);
   }
-  row->setPosition(visibleSize_.width * 0.5f - kRowSize.width * 0.5f,
-                   visibleSize_.height * 0.5f + kRowSize.height - 30.0f);
+  row->setPosition(stage_.getVisibleSize().width * 0.5f - kRowSize.width * 0.5f,
+                   stage_.getVisibleSize().height * 0.5f + kRowSize.height - 30.0f);
   placeActionsAndLabels();
   const float arrowY = row->getPositionY() + kRowSize.height * 0.5f;
   leftArrow_->setPosition(row->getPositionX() - 50.0f, arrowY);
@@ -242,8 +224,8 @@ bool BeastScene::createLayerBeasts() {
 }
 
 void BeastScene::placeActionsAndLabels() {
-  const float w = visibleSize_.width;
-  const float h = visibleSize_.height;
+  const float w = stage_.getVisibleSize().width;
+  const float h = stage_.getVisibleSize().height;
   for (engine::MenuItemImage* button : {selectButton_.get(), buyButton_.get()}) {
     button->setPosition(w * 0.5f, button->getContentSize().height * 0.5f);
   }
@@ -260,20 +242,21 @@ void BeastScene::placeActionsAndLabels() {
 }
 
 bool BeastScene::createActionMenu() {
-  priceLabelNormal_ = createLabel("", kButtonFontSize);
-  priceLabelSelected_ = createLabel("", kButtonFontSize);
+  priceLabelNormal_ = stage_.getNodes().createLabel("", kButtonFontSize);
+  priceLabelSelected_ = stage_.getNodes().createLabel("", kButtonFontSize);
   selectButton_ = engine::MenuItemImage::create(
-      labelledPicture(nodes_, "button_beast_scene_normal.png",
-                      createLabel("Select", kButtonFontSize)),
-      labelledPicture(nodes_, "button_beast_scene_selected.png",
-                      createLabel("Select", kButtonFontSize)),
+      labelledPicture(stage_.getNodes(), "button_beast_scene_normal.png",
+                      stage_.getNodes().createLabel("Select", kButtonFontSize)),
+      labelledPicture(stage_.getNodes(), "button_beast_scene_selected.png",
+                      stage_.getNodes().createLabel("Select", kButtonFontSize)),
       nullptr, [this](engine::RefCounted* sender) { selectCallback(sender); });
   buyButton_ = engine::MenuItemImage::create(
-      labelledPicture(nodes_, "button_beast_scene_normal.png", priceLabelNormal_.get()),
-      labelledPicture(nodes_, "button_beast_scene_selected.png", priceLabelSelected_.get()),
+      labelledPicture(stage_.getNodes(), "button_beast_scene_normal.png", priceLabelNormal_.get()),
+      labelledPicture(stage_.getNodes(), "button_beast_scene_selected.png",
+                      priceLabelSelected_.get()),
       nullptr, [this](engine::RefCounted* sender) { buyCallback(sender); });
   auto arrow = [this](int tag) {
-    engine::MenuItemImage* button = nodes_.createButton(
+    engine::MenuItemImage* button = stage_.getNodes().createButton(
         "button_arrow_normal.png", "button_arrow_selected.png",
         [this](engine::RefCounted* sender) { changeLayerBeastsCallback(sender); },
         "button_arrow_disable.png");
@@ -300,10 +283,11 @@ bool BeastScene::createActionMenu() {
 }
 
 bool BeastScene::createLabels() {
-  bonusLeftLabel_ = createLabel("", kInfoFontSize, engine::TextHAlignment::Left);
-  bonusRightLabel_ = createLabel("", kInfoFontSize, engine::TextHAlignment::Right);
-  requirementTitleLabel_ = createLabel("", kInfoFontSize);
-  requirementLabel_ = createLabel("", kInfoFontSize);
+  bonusLeftLabel_ = stage_.getNodes().createLabel("", kInfoFontSize, engine::TextHAlignment::Left);
+  bonusRightLabel_ =
+      stage_.getNodes().createLabel("", kInfoFontSize, engine::TextHAlignment::Right);
+  requirementTitleLabel_ = stage_.getNodes().createLabel("", kInfoFontSize);
+  requirementLabel_ = stage_.getNodes().createLabel("", kInfoFontSize);
   if (!bonusLeftLabel_ || !bonusRightLabel_ || !requirementTitleLabel_ || !requirementLabel_) {
     return false;
   }

@@ -13,8 +13,7 @@
 #include "engine/nodes/SkeletonNode.h"
 #include "framework/View.h"
 #include "model/MainModel.h"
-#include "scene/NodeFactory.h"
-#include "scene/SheetKit.h"
+#include "scene/SceneStage.h"
 #include "scene/menu/BackButtonLayer.h"
 #include "scene/menu/SoulCounter.h"
 
@@ -42,6 +41,7 @@ class BeastScene : public View {
   // Null when the scene cannot be built.
   static BeastScene* create(MainModel* model);
   bool setUp(MainModel* model);
+  void onEnter() override;
   void onExit() override;
 
   // The model's answers: the soul counter, a selection, a purchase or its
@@ -58,7 +58,6 @@ class BeastScene : public View {
   void showInfoBeast(Beast* beast);
   void showNotification();
   void refreshItemBeasts();
-  void unloadResources();
 
   engine::MenuItemImage* getSelectedMenuItem() const { return selectedMenuItem_.get(); }
   void setSelectedMenuItem(engine::MenuItemImage* item) { selectedMenuItem_ = item; }
@@ -98,10 +97,7 @@ class BeastScene : public View {
   Beast* selectedBeast() const;
   void fire(int32_t code, engine::RefCounted* data = nullptr);
 
-  engine::RefPtr<MainModel> model_;
-  std::unique_ptr<SheetKit> sheets_;
-  NodeFactory nodes_;
-  engine::SizeF visibleSize_;
+  SceneStage stage_;
   engine::RefPtr<engine::MenuItemImage> selectedMenuItem_;
   engine::RefPtr<engine::Layer> rootLayer_;
   engine::RefPtr<engine::Layer> backgroundLayer_;

@@ -57,7 +57,7 @@ void BeastScene::selectItemCallback(engine::RefCounted* sender) {
   tapped->selected();
   setSelectedMenuItem(tapped);
   if (beast->getState() == BeastState::Unlocked) {
-    model_->markBeastClaimed(beast);
+    stage_.getModel()->markBeastClaimed(beast);
   }
   showInfoBeast(beast);
   showNotification();
@@ -89,7 +89,7 @@ void BeastScene::updateArrows() {
 }
 
 void BeastScene::refreshItemBeasts() {
-  engine::RefPtr<engine::RefList<Beast>> beasts = model_->findBeasts(page_);
+  engine::RefPtr<engine::RefList<Beast>> beasts = stage_.getModel()->findBeasts(page_);
   const size_t count = beasts ? beasts->size() : 0;
   // A form may have fewer beasts than the row has icons: the rest hide.
   for (size_t i = 0; i < iconButtons_.size(); ++i) {
@@ -162,12 +162,12 @@ void BeastScene::showInfoBeast(Beast* beast) {
 
 void BeastScene::addBeastAnimation(Beast* beast) {
   engine::SkeletonNode* animation =
-      engine::SkeletonNode::createWithData(model_->getSKData(beast->getBeastAtlas()));
+      engine::SkeletonNode::createWithData(stage_.getModel()->getSKData(beast->getBeastAtlas()));
   if (animation == nullptr) {
     return;
   }
   animation->setAnimation(1, "animation-01", true);
-  const float w = visibleSize_.width;
+  const float w = stage_.getVisibleSize().width;
   const float nearSymbol = symbolAnimation_->getPositionY() + 20.0f;
   switch (beast->getType()) {
     case PlayerType::Wings:

@@ -15,13 +15,11 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
-#include "engine/assets/FontCache.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/SkeletonNode.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
-#include "platform/AdmobHelper.h"
 #include "scene/ResourceManifest.h"
 
 namespace {
@@ -29,10 +27,6 @@ namespace {
 constexpr float kInfoFontSize = 32.0f;
 constexpr float kBonusFontSize = 28.0f;
 const engine::SizeF kBonusLineSize(490.0f, 100.0f);
-engine::Label* createText(const std::string& text, float size, engine::TextHAlignment align) {
-  return engine::Label::createWithTTF(text, engine::FontCache::kDefaultFont, size, engine::SizeF(),
-                                      align);
-}
 
 std::string metresText(int metres) {
   return AppHelper::ConvertNumberToString(metres) + " m";
@@ -65,20 +59,11 @@ GameOverScene* GameOverScene::create(MainModel* model) {
   return engine::createWithSetUp<GameOverScene>(model);
 }
 
-GameOverScene::~GameOverScene() {
-  if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
-    director->getAnimationCache().purge();
-  }
-}
-
 bool GameOverScene::setUp(MainModel* model) {
-  if (model == nullptr || model->getUser() == nullptr || !View::setUp()) {
+  if (model == nullptr || model->getUser() == nullptr || !View::setUp() ||
+      !stage_.setUp(model, ResourceManifest::gameOverSceneSheets(), BannerRule::Hidden)) {
     return false;
   }
-  model_ = model;
-  visibleSize_ = engine::Director::getInstance()->getVisibleSize();
-  sheets_ = std::make_unique<SheetKit>(model->getFolderPrefix());
-  sheets_->keep(ResourceManifest::gameOverSceneSheets());
   std::vector<int> bonuses;
   for (const auto& beast : *model->getBeastList()) {
     if (beast->getState() == BeastState::Selected) {
@@ -104,22 +89,19 @@ bool GameOverScene::setUp(MainModel* model) {
   menu_->setOpacity(0);
   menu_->setVisible(false);
   menu_->setEnabled(false);
-  if (AdmobHelper::isAdShowing) {
-    AdmobHelper::hideAd();
-  }
   return true;
 }
 
 engine::Layer* GameOverScene::createLayerBackground() {
   engine::Layer* layer = engine::Layer::create();
-  engine::Sprite* picture = factory_.createSprite("background_game_over_scene.jpg");
-  const std::string& prefix = model_->getFolderPrefix();
+  engine::Sprite* picture = stage_.getNodes().createSprite("background_game_over_scene.jpg");
+  const std::string& prefix = stage_.getModel()->getFolderPrefix();
   engine::SkeletonNode* wave = engine::SkeletonNode::createWithFile(
       prefix + "datas_ani/data_205.json", prefix + "datas_ani/data_205.atlas", 1.0f);
   if (layer == nullptr || picture == nullptr || wave == nullptr) {
     return nullptr;
   }
-  picture->setPosition(visibleSize_.width / 2.0f, visibleSize_.height / 2.0f);
+  picture->setPosition(stage_.getVisibleSize().width / 2.0f, stage_.getVisibleSize().height / 2.0f);
   layer->addChild(picture);
   wave->setPosition(picture->getContentSize().width * 0.5f + 70.0f, 10.0f);
   wave->setAnimation(1, "animation-01", true);
@@ -130,15 +112,15 @@ engine::Layer* GameOverScene::createLayerBackground() {
 
 engine::Layer* GameOverScene::createLayerMenu() {
   engine::Layer* layer = engine::Layer::create();
-  engine::MenuItemImage* tryAgain =
-      factory_.createButton("button_try_again_normal.png", "button_try_again_selected.png",
-                            [this](engine::RefCounted* sender) { tryAgainCallback(sender); });
-  engine::MenuItemImage* mainMenu =
-      factory_.createButton("button_menu_normal.png", "button_menu_selected.png",
-                            [this](engine::RefCounted* sender) { mainMenuCallback(sender); });
-  engine::MenuItemImage* upgrade =
-      factory_.createButton("button_upgrade_normal.png", "button_upgrade_selected.png",
-                            [this](engine::RefCounted* sender) { upgradeCallback(sender); });
+  engine::MenuItemImage* tryAgain = stage_.getNodes().createButton(
+      "button_try_again_normal.png", "button_try_again_selected.png",
+      [this](engine::RefCounted* sender) { tryAgainCallback(sender); });
+  engine::MenuItemImage* mainMenu = stage_.getNodes().createButton(
+      "button_menu_normal.png", "button_menu_selected.png",
+      [this](engine::RefCounted* sender) { mainMenuCallback(sender); });
+  engine::MenuItemImage* upgrade = stage_.getNodes().createButton(
+      "button_upgrade_normal.png", "button_upgrade_selected.png",
+      [this](engine::RefCounted* sender) { upgradeCallback(sender); });
   if (layer == nullptr || tryAgain == nullptr || mainMenu == nullptr || upgrade == nullptr) {
     return nullptr;
   }
@@ -148,7 +130,8 @@ engine::Layer* GameOverScene::createLayerMenu() {
   }
   menu_->setPosition(0.0f, 0.0f);
   mainMenu->addShortcut(engine::KeyCommand::Back);
-  tryAgain->setPosition(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f - 130.0f);
+  tryAgain->setPosition(stage_.getVisibleSize().width * 0.5f,
+                        stage_.getVisibleSize().height * 0.5f - 130.0f);
   mainMenu->setPosition(tryAgain->getPositionX(),
                         tryAgain->getPositionY() - tryAgain->getContentSize().height - 30.0f);
   upgrade->setPosition(tryAgain->getPositionX(),
@@ -161,21 +144,24 @@ engine::Layer* GameOverScene::createLayerMenu() {
 
 engine::Layer* GameOverScene::createLayerInfo() {
   engine::Layer* layer = engine::Layer::create();
-  engine::Sprite* panel = factory_.createSprite("background_game_over.png");
-  engine::Label* longest = createText("LONGEST RUN:", kInfoFontSize, engine::TextHAlignment::Left);
-  engine::Label* titles =
-      createText("DISTANCE:\nSOUL:", kInfoFontSize, engine::TextHAlignment::Left);
-  highScoreLabel_ = createText(metresText(model_->getUser()->getHighScore()), kInfoFontSize,
-                               engine::TextHAlignment::Right);
-  distanceLabel_ = createText("", kInfoFontSize, engine::TextHAlignment::Right);
-  soulLabel_ = createText("", kInfoFontSize, engine::TextHAlignment::Right);
-  bestMark_ = factory_.createSprite("best_score.png");
+  engine::Sprite* panel = stage_.getNodes().createSprite("background_game_over.png");
+  engine::Label* longest =
+      stage_.getNodes().createLabel("LONGEST RUN:", kInfoFontSize, engine::TextHAlignment::Left);
+  engine::Label* titles = stage_.getNodes().createLabel("DISTANCE:\nSOUL:", kInfoFontSize,
+                                                        engine::TextHAlignment::Left);
+  highScoreLabel_ =
+      stage_.getNodes().createLabel(metresText(stage_.getModel()->getUser()->getHighScore()),
+                                    kInfoFontSize, engine::TextHAlignment::Right);
+  distanceLabel_ = stage_.getNodes().createLabel("", kInfoFontSize, engine::TextHAlignment::Right);
+  soulLabel_ = stage_.getNodes().createLabel("", kInfoFontSize, engine::TextHAlignment::Right);
+  bestMark_ = stage_.getNodes().createSprite("best_score.png");
   if (layer == nullptr || panel == nullptr || longest == nullptr || titles == nullptr ||
       !highScoreLabel_ || !distanceLabel_ || !soulLabel_ || !bestMark_) {
     return nullptr;
   }
   const engine::SizeF size = panel->getContentSize();
-  panel->setPosition(visibleSize_.width * 0.5f, visibleSize_.height - size.height * 0.5f - 30.0f);
+  panel->setPosition(stage_.getVisibleSize().width * 0.5f,
+                     stage_.getVisibleSize().height - size.height * 0.5f - 30.0f);
   layer->addChild(panel);
   longest->setAnchorPoint(engine::PointF(0.0f, 0.5f));
   longest->setPosition(160.0f, size.height - 120.0f);
@@ -203,7 +189,7 @@ engine::Layer* GameOverScene::createLayerBonus() {
   }
   const std::vector<GameOverTimeline::BonusLine>& lines = timeline_->getBonusLines();
   size_t index = 0;
-  for (const auto& beast : *model_->getBeastList()) {
+  for (const auto& beast : *stage_.getModel()->getBeastList()) {
     if (beast->getState() != BeastState::Selected || index >= lines.size()) {
       continue;
     }
@@ -215,8 +201,8 @@ engine::Layer* GameOverScene::createLayerBonus() {
     line->setVisible(false);
     // The line scales about its centre; this puts its lower-left corner
     // where the panel's bonus row begins.
-    line->setPosition(visibleSize_.width * 0.5f,
-                      visibleSize_.height * 0.5f - 10.0f + kBonusLineSize.height * 0.5f);
+    line->setPosition(stage_.getVisibleSize().width * 0.5f,
+                      stage_.getVisibleSize().height * 0.5f - 10.0f + kBonusLineSize.height * 0.5f);
     bonusLayer_->addChild(line);
   }
   return bonusLayer_.get();
@@ -225,12 +211,14 @@ engine::Layer* GameOverScene::createLayerBonus() {
 engine::Node* GameOverScene::createItemBonus(Beast* beast,
                                              const GameOverTimeline::BonusLine& plan) {
   engine::Node* line = engine::Node::create();
-  engine::Sprite* icon = factory_.createSprite(beast->getIconNormal());
+  engine::Sprite* icon = stage_.getNodes().createSprite(beast->getIconNormal());
   char text[32];
   std::snprintf(text, sizeof text, "Bonus %d%%", plan.soulBonus);
-  engine::Label* bonus = createText(text, kBonusFontSize, engine::TextHAlignment::Center);
+  engine::Label* bonus =
+      stage_.getNodes().createLabel(text, kBonusFontSize, engine::TextHAlignment::Center);
   std::snprintf(text, sizeof text, "+ %d", plan.add);
-  engine::Label* add = createText(text, kBonusFontSize, engine::TextHAlignment::Center);
+  engine::Label* add =
+      stage_.getNodes().createLabel(text, kBonusFontSize, engine::TextHAlignment::Center);
   if (line == nullptr || icon == nullptr || bonus == nullptr || add == nullptr) {
     return nullptr;
   }
@@ -295,7 +283,8 @@ void GameOverScene::showNewBest() {
 }
 
 void GameOverScene::showBonusLine(engine::Node* line, const GameOverTimeline::BonusLine& plan) {
-  const engine::PointF away(visibleSize_.width + kBonusLineSize.width * 0.5f, line->getPositionY());
+  const engine::PointF away(stage_.getVisibleSize().width + kBonusLineSize.width * 0.5f,
+                            line->getPositionY());
   line->runAction(engine::Sequence::create(
       {engine::DelayTime::create(static_cast<float>(plan.showAt)), engine::CallFunc::create([line] {
          line->setScale(2.0f);
@@ -337,6 +326,7 @@ void GameOverScene::press(int32_t intent) {
 
 void GameOverScene::onEnter() {
   View::onEnter();
+  stage_.enter();
   if (!showStarted_) {
     showStarted_ = true;
     showLayerBonus();
@@ -344,10 +334,6 @@ void GameOverScene::onEnter() {
 }
 
 void GameOverScene::onExit() {
+  stage_.exit();
   View::onExit();
-  unloadResources();
-}
-
-void GameOverScene::unloadResources() {
-  sheets_->unload(ResourceManifest::gameOverSceneSheets());
 }

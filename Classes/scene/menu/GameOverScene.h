@@ -9,8 +9,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "framework/View.h"
-#include "scene/NodeFactory.h"
-#include "scene/SheetKit.h"
+#include "scene/SceneStage.h"
 #include "scene/menu/GameOverTimeline.h"
 
 class Beast;
@@ -25,7 +24,6 @@ class MainModel;
 class GameOverScene : public View {
  public:
   static GameOverScene* create(MainModel* model);
-  ~GameOverScene() override;
   bool setUp(MainModel* model);
   // The show starts when the scene first comes on stage: its first sound
   // cue must reach the controller, which only hears the scene once built.
@@ -55,14 +53,10 @@ class GameOverScene : public View {
   void showNewBest();
   void showBonusLine(engine::Node* line, const GameOverTimeline::BonusLine& plan);
   void addBonus(const GameOverTimeline::BonusLine& plan);
-  void unloadResources();
   // Fires the click cue and then `intent`.
   void press(int32_t intent);
 
-  engine::RefPtr<MainModel> model_;
-  engine::SizeF visibleSize_;
-  NodeFactory factory_;
-  std::unique_ptr<SheetKit> sheets_;
+  SceneStage stage_;
   std::unique_ptr<GameOverTimeline> timeline_;
   engine::RefPtr<engine::Layer> rootLayer_;
   engine::RefPtr<engine::Label> highScoreLabel_;

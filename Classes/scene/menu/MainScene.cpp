@@ -11,7 +11,6 @@
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
-#include "platform/AdmobHelper.h"
 #include "scene/MuteKey.h"
 #include "scene/ResourceManifest.h"
 
@@ -56,27 +55,11 @@ MainScene* MainScene::create(MainModel* model) {
   return engine::createWithSetUp<MainScene>(model);
 }
 
-MainScene::~MainScene() {
-  if (engine::Director* director = engine::Director::getInstanceIfAlive()) {
-    director->getAnimationCache().purge();
-    // Drop the references of this scene's nodes first, so the purge can
-    // take the textures they drew.
-    removeAllChildren();
-    sheets_.reset();
-    director->getTextureCache().removeUnusedTextures();
-  }
-}
-
 bool MainScene::setUp(MainModel* model) {
-  if (model == nullptr || !View::setUp()) {
+  if (model == nullptr || !View::setUp() ||
+      !stage_.setUp(model, ResourceManifest::mainSceneSheets(), BannerRule::WhileOnStage)) {
     return false;
   }
-  model_ = model;
-  visibleSize_ = engine::Director::getInstance()->getVisibleSize();
-  sheets_ = std::make_unique<SheetKit>(model->getFolderPrefix());
-  // The loading scene brought these in; holding them keeps a purge of
-  // unused textures from dropping them while this scene shows them.
-  sheets_->keep(ResourceManifest::mainSceneSheets());
   engine::Layer* rootLayer = engine::Layer::create();
   engine::Layer* backgroundLayer = createBackgroundLayer();
   engine::Layer* menuLayer = createMenuLayer();
@@ -99,11 +82,12 @@ bool MainScene::setUp(MainModel* model) {
 
 engine::Layer* MainScene::createBackgroundLayer() {
   engine::Layer* layer = engine::Layer::create();
-  const engine::PointF centre(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f);
-  engine::Sprite* background = nodes_.createSprite("background_menu_scene.png");
+  const engine::PointF centre(stage_.getVisibleSize().width * 0.5f,
+                              stage_.getVisibleSize().height * 0.5f);
+  engine::Sprite* background = stage_.getNodes().createSprite("background_menu_scene.png");
   background->setPosition(centre);
   layer->addChild(background);
-  const std::string& prefix = model_->getFolderPrefix();
+  const std::string& prefix = stage_.getModel()->getFolderPrefix();
   engine::SkeletonNode* skeleton = engine::SkeletonNode::createWithFile(
       prefix + "datas_ani/data_404.json", prefix + "datas_ani/data_404.atlas", 1.0f);
   if (skeleton != nullptr) {
@@ -116,8 +100,8 @@ engine::Layer* MainScene::createBackgroundLayer() {
 
 engine::Layer* MainScene::createMenuLayer() {
   auto button = [this](const char* normal, const char* selected, void (MainScene::*callback)()) {
-    return nodes_.createButton(normal, selected,
-                               [this, callback](engine::RefCounted*) { (this->*callback)(); });
+    return stage_.getNodes().createButton(
+        normal, selected, [this, callback](engine::RefCounted*) { (this->*callback)(); });
   };
   playItem_ =
       button("button_play_normal.png", "button_play_selected.png", &MainScene::playCallback);
@@ -129,10 +113,10 @@ engine::Layer* MainScene::createMenuLayer() {
                             &MainScene::achivementCallback);
   leaderboardItem_ = button("button-leaderboard-normal.png", "button-leaderboard-selected.png",
                             &MainScene::leaderBoardCallback);
-  musicToggle_ =
-      nodes_.createToggle({"button_toggle_music_normal.png", "button_toggle_music_selected.png"},
-                          [this](engine::RefCounted*) { musicCallback(); });
-  soundToggle_ = nodes_.createToggle(
+  musicToggle_ = stage_.getNodes().createToggle(
+      {"button_toggle_music_normal.png", "button_toggle_music_selected.png"},
+      [this](engine::RefCounted*) { musicCallback(); });
+  soundToggle_ = stage_.getNodes().createToggle(
       {"button_toggle_soundfx_normal.png", "button_toggle_soundfx_selected.png"},
       [this](engine::RefCounted*) { soundFXCallback(); });
   placeButtonColumn();
@@ -150,7 +134,8 @@ engine::Layer* MainScene::createMenuLayer() {
 }
 
 void MainScene::placeButtonColumn() {
-  playItem_->setPosition(visibleSize_.width * 0.5f, visibleSize_.height * 0.5f + kPlayAboveCentre);
+  playItem_->setPosition(stage_.getVisibleSize().width * 0.5f,
+                         stage_.getVisibleSize().height * 0.5f + kPlayAboveCentre);
   engine::MenuItem* above = playItem_;
   float gap = kGapUnderPlay;
   for (engine::MenuItem* item : {static_cast<engine::MenuItem*>(upgradeMenuItem_),
@@ -167,7 +152,7 @@ void MainScene::placeButtonColumn() {
 void MainScene::placeToggles() {
   const engine::SizeF music = musicToggle_->getContentSize();
   musicToggle_->setPosition(music.width * 0.5f + kToggleMargin,
-                            visibleSize_.height - music.height * 0.5f - kToggleMargin);
+                            stage_.getVisibleSize().height - music.height * 0.5f - kToggleMargin);
   soundToggle_->setPosition(
       musicToggle_->getPositionX() + soundToggle_->getContentSize().width + kToggleGap,
       musicToggle_->getPositionY());
@@ -175,15 +160,15 @@ void MainScene::placeToggles() {
 
 engine::Layer* MainScene::createNewLayer() {
   engine::Layer* layer = engine::Layer::create();
-  beastBadge_ = createBadge(beastItem_, !model_->isBeastsClaimed());
-  achievementBadge_ = createBadge(achievementItem_, !model_->isAchievementsClaimed());
+  beastBadge_ = createBadge(beastItem_, !stage_.getModel()->isBeastsClaimed());
+  achievementBadge_ = createBadge(achievementItem_, !stage_.getModel()->isAchievementsClaimed());
   layer->addChild(beastBadge_);
   layer->addChild(achievementBadge_);
   return layer;
 }
 
 engine::Sprite* MainScene::createBadge(engine::MenuItem* button, bool shown) {
-  engine::Sprite* badge = nodes_.createSprite(kBadgeFrames[0]);
+  engine::Sprite* badge = stage_.getNodes().createSprite(kBadgeFrames[0]);
   const engine::SizeF size = badge->getContentSize();
   badge->setPosition(
       button->getPositionX() + button->getContentSize().width * 0.5f - size.width - kBadgeInset,
@@ -194,24 +179,19 @@ engine::Sprite* MainScene::createBadge(engine::MenuItem* button, bool shown) {
 }
 
 void MainScene::setStateMenuSound() {
-  const User* user = model_->getUser();
+  const User* user = stage_.getModel()->getUser();
   musicToggle_->setSelectedIndex(user != nullptr && user->getIsMusicOn() ? 1 : 0);
   soundToggle_->setSelectedIndex(user != nullptr && user->getIsEffectOn() ? 1 : 0);
 }
 
 void MainScene::onEnter() {
   View::onEnter();
-  AdmobHelper::showAd();
+  stage_.enter();
 }
 
 void MainScene::onExit() {
-  unloadResources();
-  AdmobHelper::hideAd();
+  stage_.exit();
   View::onExit();
-}
-
-void MainScene::unloadResources() {
-  sheets_->unload(ResourceManifest::mainSceneSheets());
 }
 
 void MainScene::fireButtonEvents(int code) {

@@ -9,8 +9,7 @@
 #include "engine/nodes/MenuItemToggle.h"
 #include "engine/nodes/Sprite.h"
 #include "framework/View.h"
-#include "scene/NodeFactory.h"
-#include "scene/SheetKit.h"
+#include "scene/SceneStage.h"
 
 class MainModel;
 
@@ -26,7 +25,6 @@ class MainScene : public View {
   static constexpr float kBadgeFrameSeconds = 0.4f;
 
   static MainScene* create(MainModel* model);
-  ~MainScene() override;
   virtual bool setUp(MainModel* model);
 
   void onEnter() override;
@@ -44,7 +42,6 @@ class MainScene : public View {
   // Shows the saved music and effect switches on the toggles: sub-item 1
   // for on, 0 for off.
   void setStateMenuSound();
-  void unloadResources();
 
   engine::MenuItemImage* getPlayItem() const { return playItem_; }
   engine::MenuItemImage* getUpgradeMenuItem() const { return upgradeMenuItem_; }
@@ -66,10 +63,7 @@ class MainScene : public View {
   engine::Sprite* createBadge(engine::MenuItem* button, bool shown);
   void fireButtonEvents(int code);
 
-  engine::RefPtr<MainModel> model_;
-  engine::SizeF visibleSize_;
-  std::unique_ptr<SheetKit> sheets_;
-  NodeFactory nodes_;
+  SceneStage stage_;
   // The scene graph owns these.
   engine::MenuItemImage* playItem_ = nullptr;
   engine::MenuItemImage* upgradeMenuItem_ = nullptr;

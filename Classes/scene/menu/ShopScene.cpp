@@ -5,13 +5,11 @@
 #include "action/AppHelper.h"
 #include "data/ItemShop.h"
 #include "engine/actions/MoveTo.h"
-#include "engine/assets/FontCache.h"
 #include "engine/base/ValueBox.h"
 #include "engine/core/Director.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
-#include "platform/AdmobHelper.h"
 #include "scene/ModelSubscription.h"
 #include "scene/ResourceManifest.h"
 
@@ -43,11 +41,6 @@ float rowSlot(int type) {
 // The description stands on the bright backdrop, where white would not read.
 const engine::ColorRGBA kInk(93, 64, 55);
 
-engine::Label* createText(float size, engine::TextHAlignment align, float lineWidth = 0.0f) {
-  return engine::Label::createWithTTF("", engine::FontCache::kDefaultFont, size,
-                                      engine::SizeF(lineWidth, 0.0f), align);
-}
-
 engine::SkeletonNode* createAnimation(const std::string& prefix, const std::string& name) {
   return engine::SkeletonNode::createWithFile(prefix + name + ".json", prefix + name + ".atlas",
                                               1.0f);
@@ -60,24 +53,21 @@ ShopScene* ShopScene::create(MainModel* model) {
 }
 
 bool ShopScene::setUp(MainModel* model) {
-  if (model == nullptr || model->getUser() == nullptr || !View::setUp()) {
+  if (model == nullptr || model->getUser() == nullptr || !View::setUp() ||
+      !stage_.setUp(model, ResourceManifest::shopSceneSheets(), BannerRule::Shown)) {
     return false;
   }
-  model_ = model;
   ModelSubscription* subscription =
       ModelSubscription::create(model, this, &ShopScene::processEvent);
   if (subscription == nullptr) {
     return false;
   }
   addChild(subscription);
-  visibleSize_ = engine::Director::getInstance()->getVisibleSize();
-  sheets_ = std::make_unique<SheetKit>(model->getFolderPrefix());
-  sheets_->keep(ResourceManifest::shopSceneSheets());
   rootLayer_ = engine::Layer::create();
   engine::Layer* background = createBackgroundLayer();
   hudLayer_ = createHUDLayer();
   menuLayer_ = BackButtonLayer::create(
-      factory_, [this](engine::RefCounted* sender) { backCallback(sender); });
+      stage_.getNodes(), [this](engine::RefCounted* sender) { backCallback(sender); });
   engine::Layer* shop = createShopLayer();
   engine::Layer* popup = createUpgradeLayer();
   if (!rootLayer_ || background == nullptr || !hudLayer_ || !menuLayer_ || shop == nullptr ||
@@ -99,54 +89,52 @@ bool ShopScene::setUp(MainModel* model) {
     chooseItemCallback(selectedMenuItem_.get());
     return true;
   });
-  if (!AdmobHelper::isAdShowing) {
-    AdmobHelper::showAd();
-  }
   return true;
 }
 
 engine::Layer* ShopScene::createBackgroundLayer() {
   engine::Layer* layer = engine::Layer::create();
-  engine::Sprite* picture = factory_.createSprite("background_shop_scene.png");
+  engine::Sprite* picture = stage_.getNodes().createSprite("background_shop_scene.png");
   if (layer == nullptr || picture == nullptr) {
     return nullptr;
   }
-  picture->setPosition(visibleSize_.width / 2.0f, visibleSize_.height / 2.0f);
+  picture->setPosition(stage_.getVisibleSize().width / 2.0f, stage_.getVisibleSize().height / 2.0f);
   layer->addChild(picture);
   return layer;
 }
 
 SoulCounter* ShopScene::createHUDLayer() {
-  return SoulCounter::create(factory_, model_->getUser(),
+  return SoulCounter::create(stage_.getNodes(), stage_.getModel()->getUser(),
                              [this](int32_t code) { fireEvent(GameEvent::create(code)); });
 }
 
 engine::Layer* ShopScene::createShopLayer() {
   engine::Layer* layer = engine::Layer::create();
   engine::Layer* lights = engine::Layer::create();
-  lightEffect_ = factory_.createSprite("light_effect_01.png");
-  selectionAnimation_ = createAnimation(model_->getFolderPrefix(), "datas_ani/data_403");
-  upgradeButton_ =
-      factory_.createButton("button_cost_normal.png", "button_cost_selected.png",
-                            [this](engine::RefCounted* sender) { upgradeCallback(sender); });
+  lightEffect_ = stage_.getNodes().createSprite("light_effect_01.png");
+  selectionAnimation_ = createAnimation(stage_.getModel()->getFolderPrefix(), "datas_ani/data_403");
+  upgradeButton_ = stage_.getNodes().createButton(
+      "button_cost_normal.png", "button_cost_selected.png",
+      [this](engine::RefCounted* sender) { upgradeCallback(sender); });
   engine::Menu* upgradeMenu = upgradeButton_ ? engine::Menu::create(upgradeButton_.get()) : nullptr;
   itemMenu_ = engine::Menu::create();
-  costLabel_ = createText(kCostFontSize, engine::TextHAlignment::Center);
-  infoLabel_ = createText(kInfoFontSize, engine::TextHAlignment::Center, kInfoLineWidth);
+  costLabel_ = stage_.getNodes().createLabel("", kCostFontSize, engine::TextHAlignment::Center);
+  infoLabel_ = stage_.getNodes().createLabel("", kInfoFontSize, engine::TextHAlignment::Center,
+                                             kInfoLineWidth);
   if (layer == nullptr || lights == nullptr || !lightEffect_ || !selectionAnimation_ ||
       upgradeMenu == nullptr || !itemMenu_ || !costLabel_ || !infoLabel_) {
     return nullptr;
   }
   infoLabel_->setTextColor(kInk);
-  for (const auto& item : *model_->getItemShopList()) {
+  for (const auto& item : *stage_.getModel()->getItemShopList()) {
     engine::MenuItemImage* button = createItemButton(item.get(), lights);
     if (button == nullptr) {
       return nullptr;
     }
     itemMenu_->addChild(button);
   }
-  const float centreX = visibleSize_.width * 0.5f;
-  const float centreY = visibleSize_.height * 0.5f;
+  const float centreX = stage_.getVisibleSize().width * 0.5f;
+  const float centreY = stage_.getVisibleSize().height * 0.5f;
   lightEffect_->setVisible(false);
   lightEffect_->setPosition(centreX, centreY + 30.0f);
   selectionAnimation_->setVisible(false);
@@ -168,28 +156,29 @@ engine::Layer* ShopScene::createShopLayer() {
 }
 
 engine::MenuItemImage* ShopScene::createItemButton(ItemShop* item, engine::Layer* lights) {
-  engine::MenuItemImage* button = factory_.createButton(
+  engine::MenuItemImage* button = stage_.getNodes().createButton(
       item->getNormalFileName(), item->getSelectedFileName(),
       [this](engine::RefCounted* sender) { chooseItemCallback(sender); },
       item->getDisableFileName());
-  engine::Sprite* light = factory_.createSprite("light_effect_02.png");
+  engine::Sprite* light = stage_.getNodes().createSprite("light_effect_02.png");
   if (button == nullptr || light == nullptr) {
     return nullptr;
   }
-  const float x = visibleSize_.width * 0.5f + rowSlot(item->getType()) * kItemSpacing;
+  const float x = stage_.getVisibleSize().width * 0.5f + rowSlot(item->getType()) * kItemSpacing;
   button->setTag(item->getType());
   button->setPosition(x, rowY());
   light->setTag(item->getType());
-  light->setPosition(x, visibleSize_.height * 0.5f - 5.0f);
+  light->setPosition(x, stage_.getVisibleSize().height * 0.5f - 5.0f);
   lights->addChild(light);
   return button;
 }
 
 engine::Layer* ShopScene::createUpgradeLayer() {
   upgradeLayer_ = engine::Layer::create();
-  engine::Sprite* popup = factory_.createSprite("background_upgrades_popup.png");
+  engine::Sprite* popup = stage_.getNodes().createSprite("background_upgrades_popup.png");
   starLayer_ = createStarLayer(kStarCount);
-  itemInfoLabel_ = createText(kItemInfoFontSize, engine::TextHAlignment::Left);
+  itemInfoLabel_ =
+      stage_.getNodes().createLabel("", kItemInfoFontSize, engine::TextHAlignment::Left);
   if (!upgradeLayer_ || popup == nullptr || !starLayer_ || !itemInfoLabel_) {
     return nullptr;
   }
@@ -203,10 +192,10 @@ engine::Layer* ShopScene::createUpgradeLayer() {
   // The popup comes down beside the soul counter, which is drawn over it: centred where the
   // screen is wide enough, else moved left until the counter no longer hides its words.
   const float centre =
-      std::min(visibleSize_.width * 0.5f, hudLayer_->getPositionX() - size.width * 0.5f);
+      std::min(stage_.getVisibleSize().width * 0.5f, hudLayer_->getPositionX() - size.width * 0.5f);
   popup->setPosition(centre, size.height * 0.5f);
   upgradeLayer_->addChild(popup);
-  upgradeLayer_->setPosition(0.0f, visibleSize_.height + kPopupDrop);
+  upgradeLayer_->setPosition(0.0f, stage_.getVisibleSize().height + kPopupDrop);
   return upgradeLayer_.get();
 }
 
@@ -216,7 +205,8 @@ engine::Layer* ShopScene::createStarLayer(int count) {
     return nullptr;
   }
   for (int i = 0; i < count; ++i) {
-    engine::SkeletonNode* star = createAnimation(model_->getFolderPrefix(), "datas_ani/data_355");
+    engine::SkeletonNode* star =
+        createAnimation(stage_.getModel()->getFolderPrefix(), "datas_ani/data_355");
     if (star == nullptr) {
       return nullptr;
     }
@@ -239,7 +229,7 @@ engine::SkeletonNode* ShopScene::getStar(int tag) const {
 }
 
 ItemShop* ShopScene::selectedItem() const {
-  return selectedMenuItem_ ? model_->findItemShop(selectedMenuItem_->getTag()) : nullptr;
+  return selectedMenuItem_ ? stage_.getModel()->findItemShop(selectedMenuItem_->getTag()) : nullptr;
 }
 
 void ShopScene::chooseItemCallback(engine::RefCounted* sender) {
@@ -276,7 +266,7 @@ void ShopScene::showInfoItem() {
   const float x = selectedMenuItem_->getPositionX();
   lightEffect_->setPositionX(x);
   lightEffect_->setVisible(true);
-  selectedMenuItem_->setPositionY(visibleSize_.height * 0.5f + kChosenOffsetY);
+  selectedMenuItem_->setPositionY(stage_.getVisibleSize().height * 0.5f + kChosenOffsetY);
   if (item->getCurrentLevel() >= ItemShop::kMaxLevel) {
     upgradeButton_->setVisible(false);
   } else {
@@ -286,7 +276,7 @@ void ShopScene::showInfoItem() {
   infoLabel_->setString(item->getDescription());
   itemInfoLabel_->setString(item->getInfo());
   costLabel_->setString(AppHelper::ConvertNumberToString(item->getUpgradeCost()));
-  slidePopup(visibleSize_.height - kPopupDrop);
+  slidePopup(stage_.getVisibleSize().height - kPopupDrop);
 }
 
 void ShopScene::hideInfoItem() {
@@ -296,7 +286,7 @@ void ShopScene::hideInfoItem() {
   lightEffect_->setVisible(false);
   upgradeButton_->setVisible(false);
   infoLabel_->setString("");
-  slidePopup(visibleSize_.height + kPopupDrop);
+  slidePopup(stage_.getVisibleSize().height + kPopupDrop);
 }
 
 void ShopScene::slidePopup(float y) {
@@ -361,11 +351,12 @@ void ShopScene::itemUpgraded(ItemShop* item) {
   }
 }
 
-void ShopScene::onExit() {
-  View::onExit();
-  unloadResources();
+void ShopScene::onEnter() {
+  View::onEnter();
+  stage_.enter();
 }
 
-void ShopScene::unloadResources() {
-  sheets_->unload(ResourceManifest::shopSceneSheets());
+void ShopScene::onExit() {
+  stage_.exit();
+  View::onExit();
 }

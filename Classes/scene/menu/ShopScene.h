@@ -11,8 +11,7 @@
 #include "engine/nodes/SkeletonNode.h"
 #include "engine/nodes/Sprite.h"
 #include "framework/View.h"
-#include "scene/NodeFactory.h"
-#include "scene/SheetKit.h"
+#include "scene/SceneStage.h"
 #include "scene/menu/BackButtonLayer.h"
 #include "scene/menu/SoulCounter.h"
 
@@ -42,6 +41,7 @@ class ShopScene : public View {
 
   static ShopScene* create(MainModel* model);
   bool setUp(MainModel* model);
+  void onEnter() override;
   void onExit() override;
 
   void processEvent(GameEvent* event);
@@ -79,14 +79,10 @@ class ShopScene : public View {
   void itemUpgraded(ItemShop* item);
   // The chosen item's catalogue entry; null when nothing is chosen.
   ItemShop* selectedItem() const;
-  float rowY() const { return visibleSize_.height * 0.5f + kRowOffsetY; }
-  void unloadResources();
+  float rowY() const { return stage_.getVisibleSize().height * 0.5f + kRowOffsetY; }
 
   engine::RefPtr<engine::MenuItemImage> selectedMenuItem_;
-  engine::RefPtr<MainModel> model_;
-  engine::SizeF visibleSize_;
-  NodeFactory factory_;
-  std::unique_ptr<SheetKit> sheets_;
+  SceneStage stage_;
   engine::RefPtr<engine::Layer> rootLayer_;
   engine::RefPtr<BackButtonLayer> menuLayer_;
   engine::RefPtr<SoulCounter> hudLayer_;

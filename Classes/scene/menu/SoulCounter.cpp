@@ -10,7 +10,6 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/assets/FontCache.h"
 #include "engine/base/Log.h"
 #include "engine/base/ValueBox.h"
 #include "engine/core/Director.h"
@@ -44,11 +43,8 @@ bool SoulCounter::setUp(NodeFactory& factory, User* user, CueSink fireCue) {
   fireCue_ = std::move(fireCue);
   statusBackground_ = factory.createSprite("background_status.png");
   soulIcon_ = factory.createSprite("icon_soul.png");
-  soulLabel_ = engine::Label::createWithTTF("0", engine::FontCache::kDefaultFont, kBalanceFontSize,
-                                            engine::SizeF(), engine::TextHAlignment::Right);
-  soulChangeLabel_ =
-      engine::Label::createWithTTF("", engine::FontCache::kDefaultFont, kChangeFontSize,
-                                   engine::SizeF(), engine::TextHAlignment::Right);
+  soulLabel_ = factory.createLabel("0", kBalanceFontSize, engine::TextHAlignment::Right);
+  soulChangeLabel_ = factory.createLabel("", kChangeFontSize, engine::TextHAlignment::Right);
   if (!statusBackground_ || !soulIcon_ || !soulLabel_ || !soulChangeLabel_) {
     return false;
   }

@@ -148,11 +148,6 @@ engine::MenuItemImage* GameScene::button(const std::string& normal, const std::s
       disabled);
 }
 
-engine::Label* GameScene::label(const std::string& text, float size,
-                                engine::TextHAlignment align) const {
-  return engine::Label::createWithTTF(text, kFont, size, engine::SizeF(), align);
-}
-
 void GameScene::onExit() {
   View::onExit();
   unloadResources();

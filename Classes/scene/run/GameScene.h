@@ -51,7 +51,6 @@ class GameScene : public View {
   static constexpr int kSoulIdleTag = 1;
   static constexpr int kGateTag = 1;
   static constexpr int kResumeTag = 3;
-  static constexpr const char* kFont = "fonts/comicbd.ttf";
 
   // The nodes a player sees and tests look at; all made in setUp.
   struct Nodes {
@@ -232,7 +231,6 @@ class GameScene : public View {
   engine::MenuItemImage* button(const std::string& normal, const std::string& selected,
                                 const std::string& disabled,
                                 void (GameScene::*callback)(engine::RefCounted*));
-  engine::Label* label(const std::string& text, float size, engine::TextHAlignment align) const;
   // Fades out and in again, forever.
   static engine::Action* fadeLoop(float outSeconds, float inSeconds);
   // Scales to `peak` and back to 1.0.

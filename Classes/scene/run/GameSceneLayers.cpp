@@ -144,13 +144,13 @@ void GameScene::createHUDLayer() {
   const engine::PointF icon(bar.width - nodes_.soulIcon->getContentSize().width * 0.5f,
                             bar.height * 0.5f + 6.0f);
   nodes_.soulIcon->setPosition(icon);
-  nodes_.soulLabel = label("0", 38.0f, engine::TextHAlignment::Right);
+  nodes_.soulLabel = factory_.createLabel("0", 38.0f, engine::TextHAlignment::Right);
   nodes_.soulLabel->setPosition(icon.x - nodes_.soulLabel->getContentSize().width * 0.5f + 110.0f,
                                 icon.y);
-  nodes_.distanceLabel = label("0 m", 38.0f, engine::TextHAlignment::Right);
+  nodes_.distanceLabel = factory_.createLabel("0 m", 38.0f, engine::TextHAlignment::Right);
   nodes_.distanceLabel->setPosition(
       bar.width - nodes_.distanceLabel->getContentSize().width * 0.5f + 120.0f, icon.y);
-  nodes_.changeLabel = label("", 32.0f, engine::TextHAlignment::Right);
+  nodes_.changeLabel = factory_.createLabel("", 32.0f, engine::TextHAlignment::Right);
   nodes_.changeLabel->setColor(engine::ColorRGBA(166, 166, 166, 255));
   // The change floats below the bar, over whatever sky or cave the map shows: a dark rim keeps
   // the grey readable on light and dark backdrops alike.
@@ -201,7 +201,7 @@ void GameScene::createGiftMenu(const engine::SizeF& bar) {
 }
 
 void GameScene::createMessageLabel() {
-  engine::Label* message = label("", 48.0f, engine::TextHAlignment::Center);
+  engine::Label* message = factory_.createLabel("", 48.0f, engine::TextHAlignment::Center);
   message->setPosition(visible_.width / 2.0f, visible_.height / 2.0f);
   addChild(message, 99999);
   setMessageLabel(message);

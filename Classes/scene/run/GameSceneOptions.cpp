@@ -111,11 +111,11 @@ void GameScene::createRevivalLayer() {
   highlight->runAction(fadeLoop(1.0f, 1.0f));
   nodes_.saveButton->addChild(highlight);
   const engine::ColorRGBA black(0, 0, 0, 255);
-  nodes_.saveLabel = label("SAVE ME!\n", 32.0f, engine::TextHAlignment::Center);
+  nodes_.saveLabel = factory_.createLabel("SAVE ME!\n", 32.0f, engine::TextHAlignment::Center);
   nodes_.saveLabel->enableShadow(black, engine::SizeF(2.0f, -3.0f), 2.0f);
   nodes_.saveLabel->setPosition(size.width / 2.0f, size.height / 2.0f);
   nodes_.saveButton->addChild(nodes_.saveLabel);
-  engine::Label* giveUp = label("GIVE UP!!!", 32.0f, engine::TextHAlignment::Center);
+  engine::Label* giveUp = factory_.createLabel("GIVE UP!!!", 32.0f, engine::TextHAlignment::Center);
   giveUp->enableShadow(black, engine::SizeF(2.0f, -3.0f), 2.0f);
   const engine::SizeF other = nodes_.giveUpButton->getContentSize();
   giveUp->setPosition(other.width / 2.0f, other.height / 2.0f);

@@ -57,12 +57,12 @@ void GameScene::createItemShopLayer() {
   background->addChild(nodes_.shopMenu);
   createItemsMenu(background);
 
-  nodes_.itemNameLabel = label("", 32.0f, engine::TextHAlignment::Center);
+  nodes_.itemNameLabel = factory_.createLabel("", 32.0f, engine::TextHAlignment::Center);
   nodes_.itemNameLabel->enableShadow(engine::ColorRGBA(0, 0, 0, 255), engine::SizeF(2.0f, -2.0f),
                                      1.0f);
   nodes_.itemNameLabel->setPosition(size.width * 0.5f, 210.0f);
   background->addChild(nodes_.itemNameLabel);
-  nodes_.itemDescriptionLabel = label("", 20.0f, engine::TextHAlignment::Center);
+  nodes_.itemDescriptionLabel = factory_.createLabel("", 20.0f, engine::TextHAlignment::Center);
   nodes_.itemDescriptionLabel->setMaxLineWidth(400.0f);
   nodes_.itemDescriptionLabel->setPosition(size.width * 0.5f, 170.0f);
   background->addChild(nodes_.itemDescriptionLabel);
@@ -87,7 +87,7 @@ void GameScene::createItemsMenu(engine::Node* background) {
       if (image == nullptr) {
         continue;
       }
-      engine::Label* cost = label(price, 26.0f, engine::TextHAlignment::Center);
+      engine::Label* cost = factory_.createLabel(price, 26.0f, engine::TextHAlignment::Center);
       cost->setColor(image == choice->getSelectedImage() ? engine::ColorRGBA::white() : kGrey);
       cost->setPosition(image->getContentSize().width * 0.5f,
                         -cost->getContentSize().height * 0.5f);
@@ -214,7 +214,7 @@ engine::Sprite* GameScene::createIcon(ItemShop* shop) {
     } else if (type != ItemType::Protect && type != ItemType::Invisible) {
       std::snprintf(text, sizeof text, "%d", shop->getTimeAffected());
     }
-    engine::Label* counter = label(text, 22.0f, engine::TextHAlignment::Center);
+    engine::Label* counter = factory_.createLabel(text, 22.0f, engine::TextHAlignment::Center);
     counter->enableOutline(engine::ColorRGBA(0, 0, 0, 255), 2.0f);
     mark = counter;
   }
