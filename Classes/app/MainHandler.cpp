@@ -12,6 +12,7 @@
 #include "platform/GameServiceHelper.h"
 #include "scene/LoadingScene.h"
 #include "scene/MuteKey.h"
+#include "scene/SceneTable.h"
 #include "scene/SplashScreen.h"
 
 namespace {
@@ -35,8 +36,7 @@ Beast* beastPayload(GameEvent* event) {
   return beast;
 }
 
-// A new run: the ad is preloaded and the run prepared while its pictures
-// load.
+// A new run: prepared while its pictures load.
 void prepareRun(MainModel* model) {
   model->reset();
   model->prepare();
@@ -57,27 +57,7 @@ MainModel* MainHandler::model() const {
 }
 
 bool MainHandler::changesScene(int code) {
-  switch (code) {
-    case EventCode::SplashDone:
-    case EventCode::ReplayPressed:
-    case EventCode::QuitPressed:
-    case EventCode::GiveUpPressed:
-    case EventCode::BackPressed:
-    case EventCode::PlayPressed:
-    case EventCode::UpgradePressed:
-    case EventCode::BeastsPressed:
-    case EventCode::AchievementsPressed:
-    case EventCode::ShopBackPressed:
-    case EventCode::TryAgainPressed:
-    case EventCode::GameOverUpgradePressed:
-    case EventCode::GameOverMenuPressed:
-    case EventCode::LoadingDone:
-    case EventCode::AchievementsBackPressed:
-    case EventCode::BeastsBackPressed:
-      return true;
-    default:
-      return false;
-  }
+  return code == EventCode::LoadingDone || SceneTable::findByIntent(code) != nullptr;
 }
 
 void MainHandler::processEvent(GameEvent* event) {
@@ -106,64 +86,42 @@ void MainHandler::processEvent(GameEvent* event) {
 }
 
 void MainHandler::processSceneChange(int code, GameEvent* event) {
+  if (code == EventCode::LoadingDone) {
+    int target = 0;
+    if (intPayload(event, target)) {
+      showTargetScene(target);
+    }
+    return;
+  }
+  const SceneRow* row = SceneTable::findByIntent(code);
+  if (row == nullptr) {
+    return;
+  }
+  if (code == EventCode::SplashDone) {
+    GameServiceHelper::authenticatePlayer(false);
+  }
+  goTo(*row, commandOnTheWay(code));
+}
+
+std::function<void(MainModel*)> MainHandler::commandOnTheWay(int code) {
   switch (code) {
-    case EventCode::SplashDone:
-      GameServiceHelper::authenticatePlayer(false);
-      showLoading(LoadingTarget::MainMenu);
-      break;
     case EventCode::ReplayPressed:
-      AdmobHelper::preloadInterstitialAd();
       // What the run left in the save (the tutorial flag, the counters)
       // would otherwise live in memory only.
-      showLoading(LoadingTarget::Run, [](MainModel* m) {
-        prepareRun(m);
-        m->saveDatas();
-      });
-      break;
-    case EventCode::PlayPressed:
-    case EventCode::TryAgainPressed:
-      AdmobHelper::preloadInterstitialAd();
-      showLoading(LoadingTarget::Run, prepareRun);
-      break;
+      return [](MainModel* m) { m->saveDatas(); };
     case EventCode::QuitPressed:
     case EventCode::BackPressed:
-      showLoading(LoadingTarget::MainMenu, [](MainModel* m) {
+      return [](MainModel* m) {
         m->stop();
         m->saveDatas();
-      });
-      break;
+      };
     case EventCode::GiveUpPressed:
-      showLoading(LoadingTarget::GameOver, [](MainModel* m) {
+      return [](MainModel* m) {
         m->giveup();
         m->stop();
-      });
-      break;
-    case EventCode::UpgradePressed:
-    case EventCode::GameOverUpgradePressed:
-      AdmobHelper::preloadInterstitialAd();
-      showLoading(LoadingTarget::Shop);
-      break;
-    case EventCode::BeastsPressed:
-      showLoading(LoadingTarget::Beasts);
-      break;
-    case EventCode::AchievementsPressed:
-      showLoading(LoadingTarget::Achievements);
-      break;
-    case EventCode::LoadingDone: {
-      int target = 0;
-      if (intPayload(event, target)) {
-        showTargetScene(target);
-      }
-      break;
-    }
-    case EventCode::ShopBackPressed:
-    case EventCode::GameOverMenuPressed:
-    case EventCode::AchievementsBackPressed:
-    case EventCode::BeastsBackPressed:
-      showLoading(LoadingTarget::MainMenu);
-      break;
+      };
     default:
-      break;
+      return nullptr;
   }
 }
 
@@ -245,14 +203,30 @@ void MainHandler::attach(View* scene) {
 
 void MainHandler::startAt(int target) {
   GameServiceHelper::authenticatePlayer(false);
-  std::function<void(MainModel*)> route;
-  if (target == LoadingTarget::Run || target == LoadingTarget::Shop) {
+  if (const SceneRow* row = SceneTable::find(target)) {
+    goTo(*row, nullptr, true);
+  } else {
+    showLoading(target, nullptr, true);
+  }
+}
+
+void MainHandler::goTo(const SceneRow& row, const std::function<void(MainModel*)>& command,
+                       bool first) {
+  if (row.preloadsInterstitial) {
     AdmobHelper::preloadInterstitialAd();
   }
-  if (target == LoadingTarget::Run) {
-    route = prepareRun;
-  }
-  showLoading(target, route, true);
+  const bool newRun = row.target == LoadingTarget::Run;
+  showLoading(
+      row.target,
+      [newRun, &command](MainModel* m) {
+        if (newRun) {
+          prepareRun(m);
+        }
+        if (command) {
+          command(m);
+        }
+      },
+      first);
 }
 
 void MainHandler::showLoading(int target, const std::function<void(MainModel* model)>& command,
@@ -274,10 +248,10 @@ void MainHandler::showLoading(int target, const std::function<void(MainModel* mo
 }
 
 void MainHandler::showTargetScene(int target) {
-  if (target < LoadingTarget::MainMenu || target > LoadingTarget::GameOver) {
+  if (SceneTable::find(target) == nullptr) {
     return;
   }
-  SceneFactories::SceneFactory factory = lookup_(target);
+  SceneFactory factory = lookup_(target);
   if (factory == nullptr) {
     // The loading scene of the target stays on screen.
     engine::logError("MainHandler: the scene of loading target %d is missing", target);

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "app/SceneFactories.h"
 #include "framework/GameHandler.h"
+#include "scene/SceneTable.h"
 
 class MainModel;
 
@@ -28,9 +28,9 @@ class MainHandler : public GameHandler {
   // the sign-in of the launch still starts. 0 keeps the splash.
   void setStartTarget(int target) { startTarget_ = target; }
 
-  // Where the scene of a loading target comes from: SceneFactories::forTarget
-  // unless a test puts its own scenes behind the targets.
-  using SceneLookup = std::function<SceneFactories::SceneFactory(int target)>;
+  // Where the scene of a loading target comes from: the factory of its row
+  // of the scene table unless a test puts its own scenes behind the targets.
+  using SceneLookup = std::function<SceneFactory(int target)>;
   void setSceneLookup(SceneLookup lookup) { lookup_ = std::move(lookup); }
 
  private:
@@ -47,12 +47,23 @@ class MainHandler : public GameHandler {
   void showLoading(int target, const std::function<void(MainModel* model)>& command = nullptr,
                    bool first = false);
   void startAt(int target);
+  // The way to the scene of `row`: the interstitial preloaded where the row
+  // says so, then the loading scene, with a new run prepared for the run
+  // scene before `command`.
+  void goTo(const SceneRow& row, const std::function<void(MainModel* model)>& command,
+            bool first = false);
+  // What an intent asks of the model on its way to another scene, beside a
+  // new run; null for nothing.
+  static std::function<void(MainModel* model)> commandOnTheWay(int code);
   // Event 400: the target scene replaces the loading scene.
   void showTargetScene(int target);
   // A swipe for a form: during play when the form may be taken, during the
   // tutorial when it is the awaited one.
   void swipe(int type);
 
-  SceneLookup lookup_ = SceneFactories::forTarget;
+  SceneLookup lookup_ = [](int target) -> SceneFactory {
+    const SceneRow* row = SceneTable::find(target);
+    return row != nullptr ? row->factory : nullptr;
+  };
   int startTarget_ = 0;
 };

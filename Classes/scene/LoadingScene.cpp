@@ -7,6 +7,7 @@
 #include "framework/GameEvent.h"
 #include "framework/LoadingTarget.h"
 #include "platform/AdmobHelper.h"
+#include "scene/SceneTable.h"
 
 namespace {
 
@@ -75,53 +76,13 @@ void LoadingScene::onExit() {
 }
 
 void LoadingScene::preloadResources() {
-  switch (target_) {
-    case LoadingTarget::MainMenu:
-      preloadResourcesForMainScene();
-      break;
-    case LoadingTarget::Shop:
-      preloadResourcesForUpgradeScene();
-      break;
-    case LoadingTarget::Beasts:
-      preloadResourcesForBeastScene();
-      break;
-    case LoadingTarget::Achievements:
-      preloadResourcesForAchivementScene();
-      break;
-    case LoadingTarget::Run:
-      preloadResourcesForGameScene();
-      break;
-    case LoadingTarget::GameOver:
-      preloadResourcesForGameOverScene();
-      break;
-    default:
-      break;
+  if (SceneTable::find(target_) == nullptr) {
+    return;
   }
-}
-
-void LoadingScene::preloadResourcesForMainScene() {
-  preload(ResourceManifest::mainSceneSheets());
-}
-
-void LoadingScene::preloadResourcesForUpgradeScene() {
-  preload(ResourceManifest::shopSceneSheets());
-}
-
-void LoadingScene::preloadResourcesForBeastScene() {
-  preload(ResourceManifest::beastSceneSheets());
-}
-
-void LoadingScene::preloadResourcesForAchivementScene() {
-  preload(ResourceManifest::achievementSceneSheets());
-}
-
-void LoadingScene::preloadResourcesForGameScene() {
-  mapType_ = model_->getCurrentMapType();
-  preload(ResourceManifest::sheetsForTarget(LoadingTarget::Run, mapType_));
-}
-
-void LoadingScene::preloadResourcesForGameOverScene() {
-  preload(ResourceManifest::gameOverSceneSheets());
+  if (target_ == LoadingTarget::Run) {
+    mapType_ = model_->getCurrentMapType();
+  }
+  preload(ResourceManifest::sheetsForTarget(target_, mapType_));
 }
 
 void LoadingScene::preload(const ResourceManifest::SheetList& sheets) {

@@ -25,15 +25,10 @@ class LoadingScene : public View {
   void onEnter() override;
   void onExit() override;
 
-  // Starts the loads of the target's sheets; a target outside 1 to 6
-  // starts nothing and never finishes.
+  // Starts the loads of the sheets of the target's row of the scene table
+  // (and for the run, of the current map); a target without a row starts
+  // nothing and never finishes.
   void preloadResources();
-  void preloadResourcesForMainScene();
-  void preloadResourcesForUpgradeScene();
-  void preloadResourcesForBeastScene();
-  void preloadResourcesForAchivementScene();
-  void preloadResourcesForGameScene();
-  void preloadResourcesForGameOverScene();
   // Releases this scene's own sheets.
   void unloadResources();
 

@@ -8,7 +8,8 @@
 // texture name + ".pvr" and, for the "datas/" entries, the frame list
 // name + ".plist". The lists are fixed and walked from the first entry by
 // the loading scene, the run scene's map streaming and every scene's
-// release step.
+// release step. A target scene's list is its row of the scene table; the
+// map lists and the loading scene's own are kept here.
 class ResourceManifest {
  public:
   using SheetList = std::vector<std::string>;
@@ -28,13 +29,13 @@ class ResourceManifest {
   // other type.
   static const SheetList& mapSheets(int mapType);
   // The target scene's own list: for the run scene gameSceneSheets, whose
-  // map list comes on top (mapSheets). Empty for a target outside 1 to 6.
+  // map list comes on top (mapSheets). Empty for a target without a row.
   static const SheetList& sceneSheets(int target);
   // Everything a loading scene preloads for a target, in order: the
   // scene's list and, for the run scene, the list of `mapType` after it.
   static SheetList sheetsForTarget(int target, int mapType);
 
-  // The ten lists, in the order above.
+  // The map lists, the loading scene's, then every row's of the scene table.
   static std::vector<const SheetList*> allLists();
 
   // False exactly for the animation sheets ("datas_ani/") of the lists,

@@ -3,21 +3,22 @@
 #include "engine/core/Director.h"
 #include "model/MainModel.h"
 #include "platform/AdmobHelper.h"
+#include "scene/SceneTable.h"
 
-bool SceneStage::setUp(MainModel* model, const ResourceManifest::SheetList& sheets,
-                       BannerRule banner) {
-  if (model == nullptr) {
+bool SceneStage::setUp(MainModel* model, int target) {
+  const SceneRow* row = SceneTable::find(target);
+  if (model == nullptr || row == nullptr) {
     return false;
   }
   model_ = model;
   visibleSize_ = engine::Director::getInstance()->getVisibleSize();
   sheets_ = std::make_unique<SheetKit>(model->getFolderPrefix());
-  sheetList_ = &sheets;
-  sheets_->keep(sheets);
-  banner_ = banner;
-  if (banner == BannerRule::Shown && !AdmobHelper::isAdShowing) {
+  sheetList_ = &row->sheets;
+  sheets_->keep(row->sheets);
+  banner_ = row->banner;
+  if (banner_ == BannerRule::Shown && !AdmobHelper::isAdShowing) {
     AdmobHelper::showAd();
-  } else if (banner == BannerRule::Hidden && AdmobHelper::isAdShowing) {
+  } else if (banner_ == BannerRule::Hidden && AdmobHelper::isAdShowing) {
     AdmobHelper::hideAd();
   }
   return true;

@@ -26,10 +26,12 @@ class MainModel;
 // stage. The scene's nodes keep what they draw until they go themselves.
 class SceneStage {
  public:
-  // Keeps the model and takes a reference on the loaded textures of
-  // `sheets`, so that no purge of unused textures drops a picture the scene
-  // draws; then applies the set-up half of `banner`. False for a null model.
-  bool setUp(MainModel* model, const ResourceManifest::SheetList& sheets, BannerRule banner);
+  // Keeps the model and takes a reference on the loaded textures of the
+  // sheets of the scene's row (`target`) of the scene table, so that no
+  // purge of unused textures drops a picture the scene draws; then applies
+  // the set-up half of the row's banner rule. False for a null model or a
+  // target without a row.
+  bool setUp(MainModel* model, int target);
   void enter();
   // Unloads the sheets, empties the animation cache, drops the textures that
   // nothing holds, and hides a banner shown while on stage. Does nothing

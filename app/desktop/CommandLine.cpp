@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
-#include "framework/LoadingTarget.h"
+#include "scene/SceneTable.h"
 
 namespace {
 
@@ -42,22 +42,15 @@ bool parseWindowSize(const std::string& text, LaunchOptions& options) {
   return true;
 }
 
-const struct {
-  const char* name;
-  int target;
-} kStartScenes[] = {
-    {"menu", LoadingTarget::MainMenu}, {"shop", LoadingTarget::Shop},
-    {"beasts", LoadingTarget::Beasts}, {"achievements", LoadingTarget::Achievements},
-    {"run", LoadingTarget::Run},       {"game-over", LoadingTarget::GameOver}};
-
+// The scenes are named by their rows of the scene table.
 bool parseStartScene(const std::string& text, LaunchOptions& options, std::string& error) {
+  if (const SceneRow* row = SceneTable::findByName(text)) {
+    options.startTarget = row->target;
+    return true;
+  }
   std::string names;
-  for (const auto& scene : kStartScenes) {
-    if (text == scene.name) {
-      options.startTarget = scene.target;
-      return true;
-    }
-    names += std::string(names.empty() ? "" : ", ") + scene.name;
+  for (const SceneRow& row : SceneTable::rows()) {
+    names += (names.empty() ? "" : ", ") + row.name;
   }
   error = "--scene wants one of " + names + ", not \"" + text + "\"";
   return false;

@@ -14,7 +14,6 @@
 #include "SceneSheets.h"
 #include "app/GameApp.h"
 #include "app/MainHandler.h"
-#include "app/SceneFactories.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Label.h"
@@ -27,6 +26,7 @@
 #include "model/MainModel.h"
 #include "platform/RecordingJavaBridge.h"
 #include "scene/LoadingScene.h"
+#include "scene/SceneTable.h"
 #include "scene/menu/GameOverScene.h"
 #include "scene/menu/ShopScene.h"
 #include "scene/run/GameScene.h"
@@ -50,8 +50,13 @@ double contrast(const double a[3], const double b[3]) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-const char* const kTargetNames[] = {
-    "", "main menu", "shop", "beast scene", "achievement scene", "run scene", "game over scene"};
+// The loading target of every row of the scene table.
+std::vector<int> tableTargets() {
+  std::vector<int> targets;
+  for (const SceneRow& row : SceneTable::rows())
+    targets.push_back(row.target);
+  return targets;
+}
 
 // Every scene of the scene table, reached the way the game starts at it (through its loading
 // scene, from a fresh save), on a 4:3 and a 16:9 screen of the fixed 768 point height, and then
@@ -253,9 +258,9 @@ class LayoutTest : public EngineTest,
 
 TEST_P(LayoutTest, ButtonsAndTextsFitTheScreenWithoutOverlappingAndWordsReadOnTheirPopups) {
   const int target = std::get<1>(GetParam());
-  if (SceneFactories::forTarget(target) == nullptr)
-    GTEST_SKIP() << "no scene is built for loading target " << target << " yet";
-  const std::string name = kTargetNames[target];
+  const SceneRow* row = SceneTable::find(target);
+  ASSERT_NE(row, nullptr);
+  const std::string name = row->name + " scene";
   handler_->setStartTarget(target);
   controller_->processEvent(GameEvent::create(EventCode::ControllerStart));
   ASSERT_NE(dynamic_cast<LoadingScene*>(director()->getRunningScene()), nullptr);
@@ -291,11 +296,11 @@ TEST_P(LayoutTest, ButtonsAndTextsFitTheScreenWithoutOverlappingAndWordsReadOnTh
 INSTANTIATE_TEST_SUITE_P(Scenes, LayoutTest,
                          ::testing::Combine(::testing::Values(engine::SizeF(1024, 768),
                                                               engine::SizeF(1366, 768)),
-                                            ::testing::Range(1, 7)),
+                                            ::testing::ValuesIn(tableTargets())),
                          [](const ::testing::TestParamInfo<std::tuple<engine::SizeF, int>>& info) {
-                           std::string name = kTargetNames[std::get<1>(info.param)];
+                           std::string name = SceneTable::find(std::get<1>(info.param))->name;
                            for (char& c : name)
-                             c = c == ' ' ? '_' : c;
+                             c = c == '-' ? '_' : c;
                            return std::to_string(static_cast<int>(std::get<0>(info.param).width)) +
                                   "_" + name;
                          });

@@ -4,8 +4,8 @@
 #include "engine/nodes/Sprite.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "framework/LoadingTarget.h"
 #include "scene/ModelSubscription.h"
-#include "scene/ResourceManifest.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ AchievementScene* AchievementScene::create(MainModel* model) {
 
 bool AchievementScene::setUp(MainModel* model) {
   if (!View::setUp() || model == nullptr || model->getUser() == nullptr ||
-      !stage_.setUp(model, ResourceManifest::achievementSceneSheets(), BannerRule::Shown)) {
+      !stage_.setUp(model, LoadingTarget::Achievements)) {
     return false;
   }
   setLayerAchievementList(engine::RefList<engine::Layer>::create());

@@ -8,8 +8,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
 #include "framework/GameEvent.h"
+#include "framework/LoadingTarget.h"
 #include "scene/ModelSubscription.h"
-#include "scene/ResourceManifest.h"
 #include "scene/menu/BackButtonLayer.h"
 
 namespace {
@@ -61,7 +61,7 @@ BeastScene* BeastScene::create(MainModel* model) {
 
 bool BeastScene::setUp(MainModel* model) {
   if (!View::setUp() || model == nullptr || model->getUser() == nullptr ||
-      !stage_.setUp(model, ResourceManifest::beastSceneSheets(), BannerRule::Hidden)) {
+      !stage_.setUp(model, LoadingTarget::Beasts)) {
     return false;
   }
   ModelSubscription* subscription =

@@ -19,8 +19,8 @@
 #include "engine/nodes/SkeletonNode.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "framework/LoadingTarget.h"
 #include "model/MainModel.h"
-#include "scene/ResourceManifest.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ GameOverScene* GameOverScene::create(MainModel* model) {
 
 bool GameOverScene::setUp(MainModel* model) {
   if (model == nullptr || model->getUser() == nullptr || !View::setUp() ||
-      !stage_.setUp(model, ResourceManifest::gameOverSceneSheets(), BannerRule::Hidden)) {
+      !stage_.setUp(model, LoadingTarget::GameOver)) {
     return false;
   }
   std::vector<int> bonuses;

@@ -10,9 +10,9 @@
 #include "engine/nodes/SkeletonNode.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "framework/LoadingTarget.h"
 #include "model/MainModel.h"
 #include "scene/MuteKey.h"
-#include "scene/ResourceManifest.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ MainScene* MainScene::create(MainModel* model) {
 }
 
 bool MainScene::setUp(MainModel* model) {
-  if (model == nullptr || !View::setUp() ||
-      !stage_.setUp(model, ResourceManifest::mainSceneSheets(), BannerRule::WhileOnStage)) {
+  if (model == nullptr || !View::setUp() || !stage_.setUp(model, LoadingTarget::MainMenu)) {
     return false;
   }
   engine::Layer* rootLayer = engine::Layer::create();

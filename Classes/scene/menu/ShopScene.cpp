@@ -9,9 +9,9 @@
 #include "engine/core/Director.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "framework/LoadingTarget.h"
 #include "model/MainModel.h"
 #include "scene/ModelSubscription.h"
-#include "scene/ResourceManifest.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ ShopScene* ShopScene::create(MainModel* model) {
 
 bool ShopScene::setUp(MainModel* model) {
   if (model == nullptr || model->getUser() == nullptr || !View::setUp() ||
-      !stage_.setUp(model, ResourceManifest::shopSceneSheets(), BannerRule::Shown)) {
+      !stage_.setUp(model, LoadingTarget::Shop)) {
     return false;
   }
   ModelSubscription* subscription =

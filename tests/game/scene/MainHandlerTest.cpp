@@ -40,7 +40,7 @@ View* failingFactory(MainModel*) {
   return nullptr;
 }
 
-SceneFactories::SceneFactory stubScenes(int target) {
+SceneFactory stubScenes(int target) {
   switch (target) {
     case 1:
       return stubFactory<1>;
@@ -69,7 +69,7 @@ class MainHandlerTest : public RunModelTest {
     controller_ = Controller::create();
     controller_->setModel(model_);
     handler_ = MainHandler::create();
-    handler_->setSceneLookup([](int) { return SceneFactories::SceneFactory(nullptr); });
+    handler_->setSceneLookup([](int) { return SceneFactory(nullptr); });
     controller_->addHandler(handler_.get());
     director()->runWithScene(StubScene::create(0));
     bridge_->clear();
@@ -280,7 +280,7 @@ TEST_F(MainHandlerTest, AMissingOrFailingSceneLeavesThePlayerOnALoadingScene) {
   EXPECT_EQ(director()->getNextScene(), nullptr);
   EXPECT_TRUE(log_.contains("MainHandler: the scene of loading target 2 is missing"));
 
-  handler_->setSceneLookup([](int) { return SceneFactories::SceneFactory(failingFactory); });
+  handler_->setSceneLookup([](int) { return SceneFactory(failingFactory); });
   fire(EventCode::LoadingDone, engine::IntBox::create(LoadingTarget::Beasts));
   EXPECT_EQ(pendingLoading(), LoadingTarget::MainMenu);
   EXPECT_TRUE(log_.contains("MainHandler: the scene of loading target 3 could not be built"));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/Animation.h"
+#include "framework/LoadingTarget.h"
 #include "game/scene/MenuSceneTest.h"
 #include "platform/AdmobHelper.h"
 #include "scene/SceneStage.h"
+#include "scene/SceneTable.h"
 
 namespace {
 
@@ -24,26 +26,30 @@ TEST_F(SceneStageTest, EachBannerRuleActsAtItsStep) {
     int show;
     int hide;
   };
+  // The rows of the menu, the shop, the beasts and the run stand for the
+  // four rules.
   const struct {
+    int target;
     BannerRule rule;
     bool believedShowing;
     Calls atSetUp, atEnter, atExit;
   } cases[] = {
-      {BannerRule::Untouched, true, {0, 0}, {0, 0}, {0, 0}},
-      {BannerRule::Untouched, false, {0, 0}, {0, 0}, {0, 0}},
-      {BannerRule::Shown, true, {0, 0}, {0, 0}, {0, 0}},
-      {BannerRule::Shown, false, {1, 0}, {0, 0}, {0, 0}},
-      {BannerRule::Hidden, true, {0, 1}, {0, 0}, {0, 0}},
-      {BannerRule::Hidden, false, {0, 0}, {0, 0}, {0, 0}},
-      {BannerRule::WhileOnStage, true, {0, 0}, {1, 0}, {0, 1}},
-      {BannerRule::WhileOnStage, false, {0, 0}, {1, 0}, {0, 1}},
+      {LoadingTarget::Run, BannerRule::Untouched, true, {0, 0}, {0, 0}, {0, 0}},
+      {LoadingTarget::Run, BannerRule::Untouched, false, {0, 0}, {0, 0}, {0, 0}},
+      {LoadingTarget::Shop, BannerRule::Shown, true, {0, 0}, {0, 0}, {0, 0}},
+      {LoadingTarget::Shop, BannerRule::Shown, false, {1, 0}, {0, 0}, {0, 0}},
+      {LoadingTarget::Beasts, BannerRule::Hidden, true, {0, 1}, {0, 0}, {0, 0}},
+      {LoadingTarget::Beasts, BannerRule::Hidden, false, {0, 0}, {0, 0}, {0, 0}},
+      {LoadingTarget::MainMenu, BannerRule::WhileOnStage, true, {0, 0}, {1, 0}, {0, 1}},
+      {LoadingTarget::MainMenu, BannerRule::WhileOnStage, false, {0, 0}, {1, 0}, {0, 1}},
   };
   for (const auto& c : cases) {
+    ASSERT_EQ(SceneTable::find(c.target)->banner, c.rule) << c.target;
     const int rule = static_cast<int>(c.rule);
     AdmobHelper::isAdShowing = c.believedShowing;
     bridge_->clear();
     SceneStage stage;
-    ASSERT_TRUE(stage.setUp(model_, ResourceManifest::mainSceneSheets(), c.rule));
+    ASSERT_TRUE(stage.setUp(model_, c.target));
     EXPECT_EQ(calls("showAd"), c.atSetUp.show) << rule << c.believedShowing;
     EXPECT_EQ(calls("hideAd"), c.atSetUp.hide) << rule << c.believedShowing;
     bridge_->clear();
@@ -60,7 +66,7 @@ TEST_F(SceneStageTest, EachBannerRuleActsAtItsStep) {
 
 TEST_F(SceneStageTest, TheStageHoldsItsSheetsUntilItsExitReleasesThemOnce) {
   SceneStage stage;
-  ASSERT_TRUE(stage.setUp(model_, ResourceManifest::mainSceneSheets(), BannerRule::WhileOnStage));
+  ASSERT_TRUE(stage.setUp(model_, LoadingTarget::MainMenu));
   EXPECT_EQ(stage.getModel(), model_);
   EXPECT_FLOAT_EQ(stage.getVisibleSize().height, director()->getVisibleSize().height);
   // The loading scene's kit lets go; the stage's references keep the
@@ -92,10 +98,13 @@ TEST_F(SceneStageTest, TheStageHoldsItsSheetsUntilItsExitReleasesThemOnce) {
   EXPECT_EQ(calls("hideAd"), 0);
 }
 
-TEST_F(SceneStageTest, ANullModelIsRefusedAndItsExitDoesNothing) {
+TEST_F(SceneStageTest, ANullModelOrATargetWithoutARowIsRefusedAndTheExitDoesNothing) {
   bridge_->clear();
+  AdmobHelper::isAdShowing = false;
   SceneStage stage;
-  EXPECT_FALSE(stage.setUp(nullptr, ResourceManifest::mainSceneSheets(), BannerRule::Shown));
+  EXPECT_FALSE(stage.setUp(nullptr, LoadingTarget::Shop));
+  EXPECT_FALSE(stage.setUp(model_, 0));
+  EXPECT_FALSE(stage.setUp(model_, 7));
   stage.exit();
   EXPECT_NE(frame("background_menu_scene.png"), nullptr);
   EXPECT_EQ(calls("showAd") + calls("hideAd"), 0);
