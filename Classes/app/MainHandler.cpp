@@ -1,5 +1,7 @@
 #include "app/MainHandler.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/ValueBox.h"
 #include "engine/core/Director.h"
@@ -9,11 +11,13 @@
 #include "framework/LoadingTarget.h"
 #include "model/MainModel.h"
 #include "platform/AdmobHelper.h"
+#include "platform/DeviceSettings.h"
 #include "platform/GameServiceHelper.h"
 #include "scene/LoadingScene.h"
 #include "scene/MuteKey.h"
 #include "scene/SceneTable.h"
 #include "scene/SplashScreen.h"
+#include "scene/menu/SettingsPanel.h"
 
 namespace {
 
@@ -34,6 +38,33 @@ Beast* beastPayload(GameEvent* event) {
     engine::logWarning("MainHandler: event %d without its beast", event->getEventCode());
   }
   return beast;
+}
+
+// A change made on the settings panel: a volume in percent, fullscreen 1 or
+// 0, or a window size by its place in the panel's list.
+void applySetting(int code, int number) {
+  DeviceSettings* settings = DeviceSettings::getInstance();
+  DeviceSettingValues values = settings->get();
+  switch (code) {
+    case EventCode::MusicVolumeChanged:
+      values.musicVolume = static_cast<float>(std::clamp(number, 0, 100)) / 100.0f;
+      break;
+    case EventCode::EffectsVolumeChanged:
+      values.effectsVolume = static_cast<float>(std::clamp(number, 0, 100)) / 100.0f;
+      break;
+    case EventCode::FullscreenChanged:
+      values.fullscreen = number != 0;
+      break;
+    default:
+      if (number < 0 || number >= static_cast<int>(SettingsPanel::kWindowSizes.size())) {
+        engine::logWarning("MainHandler: no window size %d", number);
+        return;
+      }
+      values.windowWidth = SettingsPanel::kWindowSizes[static_cast<size_t>(number)].width;
+      values.windowHeight = SettingsPanel::kWindowSizes[static_cast<size_t>(number)].height;
+      break;
+  }
+  settings->set(values);
 }
 
 // A new run: prepared while its pictures load.
@@ -168,6 +199,14 @@ void MainHandler::processCommand(int code, GameEvent* event) {
       break;
     case EventCode::LeaderboardPressed:
       m->showLeaderBoard();
+      break;
+    case EventCode::MusicVolumeChanged:
+    case EventCode::EffectsVolumeChanged:
+    case EventCode::FullscreenChanged:
+    case EventCode::WindowSizeChosen:
+      if (intPayload(event, number)) {
+        applySetting(code, number);
+      }
       break;
     case EventCode::UpgradeItemPressed:
       if (intPayload(event, number)) {

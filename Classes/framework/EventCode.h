@@ -74,6 +74,7 @@ namespace EventCode {
   X(GiveUpPressed, 214)                                                         \
   X(RevivalFinished, 215)                                                       \
   X(BackPressed, 216)                                                           \
+  X(RunSettingsPressed, 217)                                                    \
   X(PlayPressed, 250)                                                           \
   X(UpgradePressed, 251)                                                        \
   X(BeastsPressed, 252)                                                         \
@@ -81,6 +82,11 @@ namespace EventCode {
   X(MusicTogglePressed, 255)                                                    \
   X(EffectsTogglePressed, 256)                                                  \
   X(LeaderboardPressed, 257)                                                    \
+  X(SettingsPressed, 258)                                                       \
+  X(MusicVolumeChanged, 260)                                                    \
+  X(EffectsVolumeChanged, 261)                                                  \
+  X(FullscreenChanged, 262)                                                     \
+  X(WindowSizeChosen, 263)                                                      \
   X(ShopBackPressed, 300)                                                       \
   X(UpgradeItemPressed, 301)                                                    \
   X(TryAgainPressed, 350)                                                       \
@@ -92,6 +98,7 @@ namespace EventCode {
   X(BeastsBackPressed, 500)                                                     \
   X(SelectBeastPressed, 501)                                                    \
   X(BuyBeastPressed, 502)                                                       \
+  X(SettingsBackPressed, 550)                                                   \
   /* Sound cues, fired by a scene; only the sound handler acts on them. */      \
   X(RunMusicCue, 1000)                                                          \
   X(CutSceneCue, 1003)                                                          \

@@ -11,6 +11,8 @@ enum : int {
   Achievements = 4,
   Run = 5,
   GameOver = 6,
+  // Came after the first six; 7 is no scene's.
+  Settings = 8,
 };
 
 }  // namespace LoadingTarget

@@ -11,6 +11,7 @@
 #include "scene/menu/BeastScene.h"
 #include "scene/menu/GameOverScene.h"
 #include "scene/menu/MainScene.h"
+#include "scene/menu/SettingsScene.h"
 #include "scene/menu/ShopScene.h"
 #include "scene/run/GameScene.h"
 
@@ -56,7 +57,8 @@ std::vector<SceneRow> buildRows() {
        false,
        {EventCode::SplashDone, EventCode::QuitPressed, EventCode::BackPressed,
         EventCode::ShopBackPressed, EventCode::GameOverMenuPressed,
-        EventCode::AchievementsBackPressed, EventCode::BeastsBackPressed}},
+        EventCode::AchievementsBackPressed, EventCode::BeastsBackPressed,
+        EventCode::SettingsBackPressed}},
       {LoadingTarget::Shop,
        "shop",
        make<ShopScene>,
@@ -106,6 +108,13 @@ std::vector<SceneRow> buildRows() {
        BannerRule::Hidden,
        false,
        {EventCode::GiveUpPressed}},
+      {LoadingTarget::Settings,
+       "settings",
+       make<SettingsScene>,
+       SheetListBuilder().framed(101).framed(107).framed(301).build(),
+       BannerRule::Hidden,
+       false,
+       {EventCode::SettingsPressed}},
   };
 }
 

@@ -137,7 +137,8 @@ const Option kOptions[] = {
      "stop ID\", ...",
      setSwitch<&LaunchOptions::traceAudio>},
     {"--scene", "NAME", kPlay, nullptr,
-     "start at the loading scene of menu, shop, beasts, achievements, run (a new run) or game-over "
+     "start at the loading scene of menu, shop, beasts, achievements, run (a new run), game-over "
+     "or settings "
      "instead of the splash",
      [](const std::string& text, LaunchOptions& o, std::string& error) {
        return parseStartScene(text, o, error);

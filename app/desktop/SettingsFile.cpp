@@ -82,11 +82,15 @@ bool SettingsFile::write(const DeviceSettingValues& values) {
     return false;
   }
   Json::Value root(Json::objectValue);
-  // Hundredths: a slider's step, and no float noise in a file people read.
+  // Hundredths: a slider's step.
   root["music-volume"] = std::round(values.musicVolume * 100.0) / 100.0;
   root["effects-volume"] = std::round(values.effectsVolume * 100.0) / 100.0;
   root["fullscreen"] = values.fullscreen;
   root["window"]["width"] = values.windowWidth;
   root["window"]["height"] = values.windowHeight;
-  return engine::AtomicFile(path_).write(engine::JsonField::writeIndented(root) + "\n");
+  // Three digits: 0.7 reads as 0.7, not as the nearest double to it.
+  Json::StreamWriterBuilder writer;
+  writer["indentation"] = "  ";
+  writer["precision"] = 3;
+  return engine::AtomicFile(path_).write(Json::writeString(writer, root) + "\n");
 }

@@ -237,6 +237,17 @@ class LayoutTest : public EngineTest,
                         stepFrames(30);
                         return n.optionLayer->isOpen();
                       }});
+    visits.push_back({"the settings over the paused run", [this, &n] {
+                        pressNode(n.settingsButton);
+                        stepFrames(1);
+                        return n.settingsLayer->isOpen();
+                      }});
+    visits.push_back({"the options popup again", [this, &n] {
+                        director()->getEventDispatcher().dispatchKeyPressed(
+                            engine::KeyCode::Escape);
+                        stepFrames(1);
+                        return !n.settingsLayer->isVisible() && n.optionLayer->isOpen();
+                      }});
     visits.push_back({"the revival popup", [this, &n] {
                         pressNode(n.resumeButton);
                         auto dead = [this] { return model_->getGameState() == GameState::Stopped; };

@@ -12,6 +12,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Image.h"
+#include "scene/menu/SettingsPanel.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -258,4 +259,26 @@ TEST(CommandLineTest, EveryOptionTheReadmeNamesDoesWhatItSays) {
     EXPECT_NE(std::find(covered.begin(), covered.end(), option), covered.end())
         << option << " is in the README but not tried here";
   }
+}
+
+// The README's table of controls and the settings screen's card are one
+// table: a key added to one is added to the other.
+TEST(CommandLineTest, TheReadmesControlsAreTheSettingsCard) {
+  const std::string readme = readText(KOVA_README);
+  const size_t table = readme.find("\n| Action | Keys | Game controller | Mouse |\n");
+  ASSERT_NE(table, std::string::npos);
+  std::istringstream lines(readme.substr(table + 1));
+  std::string line;
+  std::getline(lines, line);
+  std::getline(lines, line);
+  std::vector<std::string> rows;
+  while (std::getline(lines, line) && line.rfind("| ", 0) == 0) {
+    rows.push_back(line);
+  }
+  std::vector<std::string> card;
+  for (const ControlRow& row : SettingsPanel::kControls) {
+    card.push_back(std::string("| ") + row.action + " | " + row.keys + " | " + row.pad + " | " +
+                   row.mouse + " |");
+  }
+  EXPECT_EQ(rows, card);
 }

@@ -137,6 +137,34 @@ TEST(SettingsFileTest, TheWindowIsRememberedAndTheCommandLineWinsForItsLaunch) {
   EXPECT_EQ(config.read("kova-running/settings.json"), kept);
 }
 
+// A player's session on the settings screen, in the 1366 x 768 window:
+// the gear of the main menu, the music down twice and the effects three
+// times with their - buttons, the next window size (1600 x 900, the
+// picture then a sixth larger) and fullscreen. The next launch opens with
+// all four.
+TEST(SettingsFileTest, ASettingsSessionIsWhatTheNextLaunchOpensWith) {
+  TempDir config;
+  config.write("script.txt",
+               "100 tap 1310 56\n"
+               "200 tap 393 208\n205 tap 393 208\n"
+               "210 tap 393 298\n215 tap 393 298\n220 tap 393 298\n"
+               "230 tap 523 478\n"
+               "260 tap 613 454\n"
+               "300 quit\n");
+  const Outcome session = launchWindowed(
+      config, "--scene menu --trace-events --input '" + config.file("script.txt") + "'");
+  ASSERT_EQ(session.status, 0) << session.output;
+  for (const char* change :
+       {"event 400 8\n", "event 260 80\n", "event 261 70\n", "event 263 3\n", "event 262 1\n"}) {
+    EXPECT_NE(session.output.find(change), std::string::npos) << change << session.output;
+  }
+  const Outcome next = launchWindowed(config, "--frames 3");
+  ASSERT_EQ(next.status, 0) << next.output;
+  EXPECT_NE(next.output.find("settings: music 0.80, effects 0.70, fullscreen, window 1600x900"),
+            std::string::npos)
+      << next.output;
+}
+
 TEST(SettingsFileTest, ADamagedFileIsKeptAsideAndTheGameStartsWithTheDefaults) {
   TempDir config;
   config.write("kova-running/settings.json", "{\"fullscreen\": tru");

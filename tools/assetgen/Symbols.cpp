@@ -207,6 +207,12 @@ void simpleShape(Canvas& c, Symbol s, double x, double y, double r) {
       c.roundRect(x + r * 0.15, y - r * 0.6, r * 0.35, r * 1.2, r * 0.1);
       c.fillToon(ink::white(), r * 0.08, 0);
       break;
+    case Symbol::Gear:
+      c.star(x, y, r * 0.85, r * 0.62, 8, -90 + 360.0 / 32.0);
+      c.fillToon(ink::white(), r * 0.08, 0);
+      c.circle(x, y, r * 0.28);
+      c.fillToon(Color::hex(0x546e7a), r * 0.08, 0);
+      break;
     case Symbol::Star:
       c.star(x, y, r * 0.9, r * 0.42, 5);
       c.fillToon(Color::hex(0xffd54f), r * 0.08, 0.5);

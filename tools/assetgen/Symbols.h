@@ -32,7 +32,8 @@ enum class Symbol {
   Gem,
   Skull,
   Flag,
-  Paw
+  Paw,
+  Gear
 };
 
 void drawSymbol(Canvas& c, Symbol s, double cx, double cy, double r);

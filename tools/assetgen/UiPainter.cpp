@@ -113,6 +113,30 @@ void addSoundToggles(PictureBook& book) {
   }
 }
 
+// The settings: the gear that leads there, the volume sliders with their - and + buttons, and
+// the pill that shows the window's size (its words are drawn by the game).
+void addSettingsPictures(PictureBook& book) {
+  addRound(book, "button_settings_normal.png", "button_settings_selected.png", 92, 0x546e7a,
+           Symbol::Gear);
+  addPill(book, "button_settings_wide", "SETTINGS", 250, 64, 0x546e7a);
+  addPill(book, "button_minus", "-", 64, 56, 0x1e88e5);
+  addPill(book, "button_plus", "+", 64, 56, 0x1e88e5);
+  addPill(book, "button_window_size", "", 230, 64, 0x00897b);
+  book.add("slider_track.png", 160, 20, [](Canvas& c) {
+    c.roundRect(2, 3, 156, 14, 7);
+    c.fillToon(Color::hex(0x37474f), 2, 0.1);
+  });
+  // Stretched to the value, so its ends stay square.
+  book.add("slider_progress.png", 160, 20, [](Canvas& c) {
+    c.roundRect(0, 5, 160, 10, 2);
+    c.fillFlat(Color::hex(0x66bb6a));
+  });
+  book.add("slider_thumb.png", 40, 40, [](Canvas& c) {
+    c.circle(20, 20, 16);
+    c.fillToon(ink::white(), 3, 0.2);
+  });
+}
+
 void addItemButtons(PictureBook& book) {
   const char* items[] = {"protect", "double", "invisible", "magnet", "tsunami"};
   for (int t = 1; t <= 5; ++t) {
@@ -215,6 +239,7 @@ void addArrowsAndLocks(PictureBook& book) {
 void addUiPictures(PictureBook& book) {
   addMenuButtons(book);
   addSoundToggles(book);
+  addSettingsPictures(book);
   addItemButtons(book);
   addBadges(book);
   addArrowsAndLocks(book);

@@ -118,6 +118,8 @@ engine::Layer* MainScene::createMenuLayer() {
   soundToggle_ = stage_.getNodes().createToggle(
       {"button_toggle_soundfx_normal.png", "button_toggle_soundfx_selected.png"},
       [this](engine::RefCounted*) { soundFXCallback(); });
+  settingsItem_ = button("button_settings_normal.png", "button_settings_selected.png",
+                         &MainScene::settingsCallback);
   placeButtonColumn();
   placeToggles();
 
@@ -126,7 +128,8 @@ engine::Layer* MainScene::createMenuLayer() {
       static_cast<engine::MenuItem*>(playItem_), static_cast<engine::MenuItem*>(upgradeMenuItem_),
       static_cast<engine::MenuItem*>(beastItem_), static_cast<engine::MenuItem*>(achievementItem_),
       static_cast<engine::MenuItem*>(leaderboardItem_),
-      static_cast<engine::MenuItem*>(musicToggle_), static_cast<engine::MenuItem*>(soundToggle_));
+      static_cast<engine::MenuItem*>(musicToggle_), static_cast<engine::MenuItem*>(soundToggle_),
+      static_cast<engine::MenuItem*>(settingsItem_));
   menu->setPosition(0.0f, 0.0f);
   layer->addChild(menu);
   return layer;
@@ -154,6 +157,10 @@ void MainScene::placeToggles() {
                             stage_.getVisibleSize().height - music.height * 0.5f - kToggleMargin);
   soundToggle_->setPosition(
       musicToggle_->getPositionX() + soundToggle_->getContentSize().width + kToggleGap,
+      musicToggle_->getPositionY());
+  // The settings in the other top corner, as far in as the toggles.
+  settingsItem_->setPosition(
+      stage_.getVisibleSize().width - settingsItem_->getContentSize().width * 0.5f - kToggleMargin,
       musicToggle_->getPositionY());
 }
 
@@ -224,4 +231,8 @@ void MainScene::musicCallback() {
 
 void MainScene::soundFXCallback() {
   fireButtonEvents(EventCode::EffectsTogglePressed);
+}
+
+void MainScene::settingsCallback() {
+  fireButtonEvents(EventCode::SettingsPressed);
 }

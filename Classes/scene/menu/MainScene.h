@@ -14,7 +14,7 @@
 class MainModel;
 
 // The home screen: an animated background, the column of five buttons, the
-// music and sound toggles and the "new" badges of the beast and
+// music and sound toggles, the settings button and the "new" badges of the beast and
 // achievement buttons. It does not hear the model; its buttons fire events
 // and navigation replaces it. While it is on stage the banner is shown.
 // It holds the main menu's sheets from when it is built and releases them
@@ -38,6 +38,7 @@ class MainScene : public View {
   void leaderBoardCallback();
   void musicCallback();
   void soundFXCallback();
+  void settingsCallback();
 
   // Shows the saved music and effect switches on the toggles: sub-item 1
   // for on, 0 for off.
@@ -50,6 +51,7 @@ class MainScene : public View {
   engine::MenuItemImage* getLeaderboardItem() const { return leaderboardItem_; }
   engine::MenuItemToggle* getMusicToggle() const { return musicToggle_; }
   engine::MenuItemToggle* getSoundToggle() const { return soundToggle_; }
+  engine::MenuItemImage* getSettingsItem() const { return settingsItem_; }
   engine::Sprite* getBeastBadge() const { return beastBadge_; }
   engine::Sprite* getAchievementBadge() const { return achievementBadge_; }
 
@@ -72,6 +74,7 @@ class MainScene : public View {
   engine::MenuItemImage* leaderboardItem_ = nullptr;
   engine::MenuItemToggle* musicToggle_ = nullptr;
   engine::MenuItemToggle* soundToggle_ = nullptr;
+  engine::MenuItemImage* settingsItem_ = nullptr;
   engine::Sprite* beastBadge_ = nullptr;
   engine::Sprite* achievementBadge_ = nullptr;
 };

@@ -53,6 +53,7 @@ bool GameScene::setUp(MainModel* model) {
   createTsunamiLayer();
   createEffectLayer();
   createOptionLayer();
+  createSettingsLayer();
   createRevivalLayer();
   createBackgroundLayer();
   createForegroundLayer();
@@ -65,6 +66,7 @@ bool GameScene::setUp(MainModel* model) {
   nodes_.pauseButton->setVisible(false);
   nodes_.revivalLayer->setVisible(false);
   nodes_.optionLayer->setVisible(false);
+  nodes_.settingsLayer->setVisible(false);
   nodes_.itemStatusLayer->setVisible(false);
   setAnimateSoulIdle(createAnimation("soul_idle_%d.png", 17, 0.06f));
   setAnimateSoulDestroyed(createAnimation("soul_destroyed_01_%d.png", 9, 0.06f));
@@ -104,7 +106,7 @@ void GameScene::addLayersToRoot() {
       nodes_.effectLayer,     nodes_.soulLayer,       nodes_.tutorialLayer, nodes_.tsunamiLayer,
       nodes_.blockLayer,      nodes_.decorationLayer, nodes_.gateLayer,     nodes_.itemShopLayer,
       nodes_.menuLayer,       nodes_.itemStatusLayer, nodes_.optionLayer,   nodes_.revivalLayer,
-      nodes_.hudLayer,        nodes_.milestoneBanner, nodes_.resumeEffect,
+      nodes_.hudLayer,        nodes_.milestoneBanner, nodes_.resumeEffect,  nodes_.settingsLayer,
   };
   for (engine::Node* node : order) {
     nodes_.root->addChild(node, 0);

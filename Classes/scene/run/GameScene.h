@@ -74,6 +74,8 @@ class GameScene : public View {
     engine::Layer* itemStatusLayer = nullptr;
     PopupLayer* optionLayer = nullptr;
     PopupLayer* revivalLayer = nullptr;
+    // The settings panel over the paused run, from the option popup.
+    PopupLayer* settingsLayer = nullptr;
     engine::Layer* hudLayer = nullptr;
     engine::Sprite* milestoneBanner = nullptr;
     engine::SkeletonNode* resumeEffect = nullptr;
@@ -106,6 +108,7 @@ class GameScene : public View {
     engine::MenuItemImage* quitButton = nullptr;
     engine::MenuItemToggle* musicToggle = nullptr;
     engine::MenuItemToggle* soundToggle = nullptr;
+    engine::MenuItemImage* settingsButton = nullptr;
     engine::Sprite* shadow = nullptr;
     engine::MenuItemImage* saveButton = nullptr;
     engine::MenuItemImage* giveUpButton = nullptr;
@@ -170,6 +173,9 @@ class GameScene : public View {
   void quitCallback(engine::RefCounted* sender);
   void musicCallback(engine::RefCounted* sender);
   void soundFXCallback(engine::RefCounted* sender);
+  // Opens the settings over the option popup; closing them goes back to it.
+  void settingsCallback(engine::RefCounted* sender);
+  void closeSettingsCallback(engine::RefCounted* sender);
   void saveMeCallback(engine::RefCounted* sender);
   void giveUpCallback(engine::RefCounted* sender);
   void backCallback(engine::RefCounted* sender);
@@ -221,6 +227,7 @@ class GameScene : public View {
   void createItemsMenu(engine::Node* background);
   void createOptionLayer();
   void createRevivalLayer();
+  void createSettingsLayer();
   void createMessageLabel();
   void createBannerAndResumeEffect();
   void registerTouches();

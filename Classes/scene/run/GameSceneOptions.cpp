@@ -5,8 +5,12 @@
 #include "engine/actions/Hide.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/nodes/LayerColor.h"
 #include "framework/EventCode.h"
 #include "model/MainModel.h"
+#include "platform/DeviceSettings.h"
+#include "scene/menu/BackButtonLayer.h"
+#include "scene/menu/SettingsPanel.h"
 #include "scene/run/GameScene.h"
 
 namespace {
@@ -53,11 +57,19 @@ void GameScene::createOptionLayer() {
   nodes_.musicToggle->setPosition(
       nodes_.soundToggle->getPositionX() + nodes_.soundToggle->getContentSize().width + 27.0f,
       nodes_.soundToggle->getPositionY());
+  // Under the two switches, in the middle of their well.
+  nodes_.settingsButton =
+      button("button_settings_wide_normal.png", "button_settings_wide_selected.png", "",
+             &GameScene::settingsCallback);
+  nodes_.settingsButton->setPosition(
+      (nodes_.soundToggle->getPositionX() + nodes_.musicToggle->getPositionX()) * 0.5f,
+      nodes_.soundToggle->getPositionY() - 130.0f);
   nodes_.optionMenu = engine::Menu::create(static_cast<engine::MenuItem*>(nodes_.resumeButton),
                                            static_cast<engine::MenuItem*>(nodes_.restartButton),
                                            static_cast<engine::MenuItem*>(nodes_.quitButton),
                                            static_cast<engine::MenuItem*>(nodes_.musicToggle),
-                                           static_cast<engine::MenuItem*>(nodes_.soundToggle));
+                                           static_cast<engine::MenuItem*>(nodes_.soundToggle),
+                                           static_cast<engine::MenuItem*>(nodes_.settingsButton));
   nodes_.optionMenu->setPosition(0.0f, 0.0f);
   nodes_.optionMenu->setEnabled(false);
   background->addChild(nodes_.optionMenu);
@@ -86,6 +98,31 @@ void GameScene::hideOptionLayer() {
       {engine::MoveTo::create(kSlideSeconds, engine::PointF(options->getPositionX(),
                                                             -options->getContentSize().height)),
        engine::Hide::create()}));
+}
+
+void GameScene::createSettingsLayer() {
+  nodes_.settingsLayer = PopupLayer::create();
+  nodes_.settingsLayer->setContentSize(visible_);
+  nodes_.settingsLayer->addChild(
+      engine::LayerColor::create(engine::ColorRGBA(0, 0, 0, 235), visible_.width, visible_.height));
+  nodes_.settingsLayer->addChild(SettingsPanel::create(
+      factory_, visible_, [this](int code, engine::RefCounted* data) { fire(code, data); }));
+  nodes_.settingsLayer->addChild(BackButtonLayer::create(
+      factory_, [this](engine::RefCounted* sender) { closeSettingsCallback(sender); }));
+}
+
+void GameScene::settingsCallback(engine::RefCounted*) {
+  click();
+  fire(EventCode::RunSettingsPressed);
+  nodes_.settingsLayer->setVisible(true);
+  nodes_.settingsLayer->open(nodes_.optionLayer);
+}
+
+void GameScene::closeSettingsCallback(engine::RefCounted*) {
+  click();
+  nodes_.settingsLayer->close();
+  nodes_.settingsLayer->setVisible(false);
+  DeviceSettings::getInstance()->save();
 }
 
 void GameScene::createRevivalLayer() {

@@ -130,6 +130,8 @@ TEST_F(MainSceneTest, EachButtonFiresTheClickThenItsEvent) {
        EventCode::MusicTogglePressed, false},
       {"sound", [](const MainScene& s) -> engine::MenuItem* { return s.getSoundToggle(); },
        EventCode::EffectsTogglePressed, false},
+      {"settings", [](const MainScene& s) -> engine::MenuItem* { return s.getSettingsItem(); },
+       EventCode::SettingsPressed, true},
   };
   for (const auto& c : cases) {
     enterMenu();

@@ -138,6 +138,33 @@ TEST_F(RunScenePopupTest, OptionButtonsFireTheirEvents) {
   EXPECT_EQ(n.musicToggle->getSelectedIndex(), 1);
 }
 
+// The settings open over the paused run, which stays paused under them;
+// back closes them onto the option popup again, and resume still resumes.
+TEST_F(RunScenePopupTest, SettingsOpenOverThePausedRunAndBackReturnsToTheOptions) {
+  buildScene();
+  playIntro();
+  const GameScene::Nodes& n = scene_->getNodes();
+  press(n.pauseButton);
+  stepFrames(30);
+  clearEvents();
+  press(n.settingsButton);
+  EXPECT_EQ(sceneCodes(), (std::vector<int>{EventCode::ClickCue, EventCode::RunSettingsPressed}));
+  EXPECT_TRUE(n.settingsLayer->isVisible());
+  EXPECT_TRUE(n.settingsLayer->isOpen());
+  EXPECT_EQ(model_->getGameState(), GameState::Paused);
+  // Back is the settings' own now, not the option popup's resume.
+  clearEvents();
+  director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::Escape);
+  EXPECT_EQ(sceneCodes(), std::vector<int>{EventCode::ClickCue});
+  EXPECT_FALSE(n.settingsLayer->isVisible());
+  EXPECT_TRUE(n.optionLayer->isOpen());
+  EXPECT_EQ(model_->getGameState(), GameState::Paused);
+  clearEvents();
+  director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::Escape);
+  stepFrames(301);
+  EXPECT_EQ(sceneCodesAmong({EventCode::ResumeCountdownDone}).size(), 1u);
+}
+
 TEST_F(RunScenePopupTest, QuitAndBackFireTheirEvents) {
   buildScene();
   clearEvents();

@@ -17,7 +17,7 @@ TEST_F(RunSceneStructureTest, LayersStackInTheirOrderAndTheShopOpens) {
       n.backgroundLayer, n.foregroundLayer, n.objectLayer,     n.playerLayer,     n.effectLayer,
       n.soulLayer,       n.tutorialLayer,   n.tsunamiLayer,    n.blockLayer,      n.decorationLayer,
       n.gateLayer,       n.itemShopLayer,   n.menuLayer,       n.itemStatusLayer, n.optionLayer,
-      n.revivalLayer,    n.hudLayer,        n.milestoneBanner, n.resumeEffect,
+      n.revivalLayer,    n.hudLayer,        n.milestoneBanner, n.resumeEffect,    n.settingsLayer,
   };
   const auto& children = n.root->getChildren();
   ASSERT_EQ(children.size(), std::size(order));
@@ -28,6 +28,7 @@ TEST_F(RunSceneStructureTest, LayersStackInTheirOrderAndTheShopOpens) {
   EXPECT_FALSE(n.pauseButton->isVisible());
   EXPECT_FALSE(n.revivalLayer->isVisible());
   EXPECT_FALSE(n.optionLayer->isVisible());
+  EXPECT_FALSE(n.settingsLayer->isVisible());
   EXPECT_TRUE(n.itemShopLayer->isOpen());
   EXPECT_NE(scene_->getAnimateSoulIdle(), nullptr);
   EXPECT_EQ(scene_->getAnimateSoulIdle()->getFrames().size(), 17u);
