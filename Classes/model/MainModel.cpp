@@ -82,6 +82,7 @@ void MainModel::setVisibleSize(engine::SizeF size) {
 
 void MainModel::setStorage(const engine::FileUtils& files, engine::KeyValueStore& store) {
   dataModel_->setStorage(&files, &store);
+  skeletonDataModel_->setFiles(&files);
 }
 
 void MainModel::loadDatas() {

@@ -84,8 +84,8 @@ class MainModel : public Model, public PlatformCallbackSink {
   float getVisibleWidth() const { return visibleSize_.width; }
   void setVisibleSize(engine::SizeF size);
   // Where the content is read from and the save is kept: the engine's file
-  // service and store, passed on to the data model. Set at launch, before
-  // loadDatas; both must outlive the model's loads and saves.
+  // service and store, passed on to the data and skeleton models. Set at
+  // launch, before loadDatas; both must outlive the model's loads and saves.
   void setStorage(const engine::FileUtils& files, engine::KeyValueStore& store);
   // Finds the scheduler the run's step is scheduled on, or null once it is
   // gone: the engine's scheduler may go before the model does, whoever

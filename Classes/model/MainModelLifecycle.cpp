@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/ValueBox.h"
-#include "engine/core/Scheduler.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"

@@ -1,5 +1,6 @@
 #include "model/SkeletonDataModel.h"
 
+#include "engine/base/Log.h"
 #include "engine/spine/Atlas.h"
 #include "engine/spine/SkeletonJson.h"
 #include "world/GameObject.h"
@@ -190,12 +191,17 @@ bool SkeletonDataModel::setUp() {
 
 SkeletonDataModel::SkeletonData* SkeletonDataModel::createSkeletonData(
     const std::string& jsonFile, const std::string& atlasFile) {
-  engine::spine::Atlas* atlas = engine::spine::Atlas::createWithFile(folderPrefix_ + atlasFile);
+  if (files_ == nullptr) {
+    engine::logError("SkeletonDataModel: no files to read \"%s\" from", jsonFile.c_str());
+    return nullptr;
+  }
+  engine::spine::Atlas* atlas =
+      engine::spine::Atlas::createWithFile(*files_, folderPrefix_ + atlasFile);
   if (atlas == nullptr) {
     return nullptr;
   }
   const engine::spine::SkeletonJson json(atlas);
-  return json.readSkeletonDataFile(folderPrefix_ + jsonFile);
+  return json.readSkeletonDataFile(*files_, folderPrefix_ + jsonFile);
 }
 
 void SkeletonDataModel::loadDatas(engine::RefList<GameObject>* gameObjects) {

@@ -10,6 +10,10 @@
 
 class GameObject;
 
+namespace engine {
+class FileUtils;
+}  // namespace engine
+
 // The skeleton data cache: every skeletal animation of the game (the
 // tsunami, fifteen beasts, six effects and ten animated obstacles) read
 // once at launch and shared by every animation node that shows it. Each
@@ -61,6 +65,8 @@ class SkeletonDataModel : public engine::RefCounted {
   // model passes its own on.
   const std::string& getFolderPrefix() const { return folderPrefix_; }
   void setFolderPrefix(const std::string& prefix) { folderPrefix_ = prefix; }
+  // The files the skeletons are read from; they must outlive the loads.
+  void setFiles(const engine::FileUtils* files) { files_ = files; }
 
   // Reads the atlas and then the skeleton, both named under the folder
   // prefix, at scale 1. Null (logged) when either is missing
@@ -82,6 +88,7 @@ class SkeletonDataModel : public engine::RefCounted {
 
  private:
   std::string folderPrefix_;
+  const engine::FileUtils* files_ = nullptr;
   std::array<engine::RefPtr<SkeletonData>, kFixedCount> fixed_;
   std::array<engine::RefPtr<SkeletonData>, kImpedimentCount> impediments_;
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Layer.h"
 
 // A modal layer. While open it claims every touch that its own children

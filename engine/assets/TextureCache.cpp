@@ -2,7 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/core/Scheduler.h"
+#include "engine/base/Scheduler.h"
 
 namespace engine {
 

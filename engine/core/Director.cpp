@@ -41,6 +41,7 @@ void Director::destroyInstance() {
   director->actionManager_.removeAllActions();
   AutoreleasePool::getInstance().drain();
   gInstance = nullptr;
+  NodeServices::install(nullptr);
   delete director;
   AutoreleasePool::getInstance().drain();
 }
@@ -50,7 +51,9 @@ Director::Director()
       spriteFrameCache_(fileUtils_, textureCache_),
       fontCache_(fileUtils_),
       musicPlayer_(std::make_unique<NullMusicPlayer>()),
-      effectPlayer_(std::make_unique<NullEffectPlayer>()) {}
+      effectPlayer_(std::make_unique<NullEffectPlayer>()) {
+  NodeServices::install(this);
+}
 
 Director::~Director() = default;
 

@@ -15,9 +15,10 @@
 #include "engine/audio/MusicPlayer.h"
 #include "engine/base/ColorRGBA.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Scheduler.h"
 #include "engine/core/Display.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/Scheduler.h"
+#include "engine/nodes/NodeServices.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 
@@ -29,7 +30,8 @@ class KeyValueStore;
 // (mainLoop): scheduler update (main-thread tasks, steps by priority,
 // timers), actions, the pending scene swap, drawing, and the drain of the
 // deferred releases. Input is delivered by the platform before mainLoop.
-class Director {
+// While it lives it serves the nodes.
+class Director final : public NodeServices {
  public:
   using DisplayOpener = std::function<bool(Display* display)>;
   using TextureKey = std::array<uint32_t, 4>;
@@ -68,11 +70,11 @@ class Director {
   bool setDisplay(Display* display);
   Display* getDisplay() const { return display_.get(); }
   void setDisplayOpener(DisplayOpener opener) { displayOpener_ = std::move(opener); }
-  SizeF getVisibleSize() const;
+  SizeF getVisibleSize() const override;
   PointF getVisibleOrigin() const;
   SizeF getWinSize() const { return getVisibleSize(); }
 
-  float getContentScaleFactor() const { return contentScaleFactor_; }
+  float getContentScaleFactor() const override { return contentScaleFactor_; }
   void setContentScaleFactor(float scale);
 
   void setAnimationInterval(float seconds);
@@ -100,14 +102,16 @@ class Director {
   void mainLoop(float dt);
   uint64_t getTotalFrames() const { return totalFrames_; }
 
-  Scheduler& getScheduler() { return scheduler_; }
+  Scheduler& getScheduler() override { return scheduler_; }
   ActionManager& getActionManager() { return actionManager_; }
+  ActionRunner& getActionRunner() override { return actionManager_; }
   EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
-  FileUtils& getFileUtils() { return fileUtils_; }
-  TextureCache& getTextureCache() { return textureCache_; }
-  SpriteFrameCache& getSpriteFrameCache() { return spriteFrameCache_; }
+  ListenerRegistry& getListenerRegistry() override { return eventDispatcher_; }
+  FileUtils& getFileUtils() override { return fileUtils_; }
+  TextureCache& getTextureCache() override { return textureCache_; }
+  SpriteFrameCache& getSpriteFrameCache() override { return spriteFrameCache_; }
   AnimationCache& getAnimationCache() { return animationCache_; }
-  FontCache& getFontCache() { return fontCache_; }
+  FontCache& getFontCache() override { return fontCache_; }
   // Opened on first use in the file utilities' writable path.
   KeyValueStore& getKeyValueStore();
   MusicPlayer& getMusicPlayer() { return *musicPlayer_; }

@@ -5,12 +5,13 @@
 
 #include "engine/base/PointF.h"
 #include "engine/base/RefPtr.h"
-#include "engine/core/EventListenerKeyboard.h"
-#include "engine/core/EventListenerMouse.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
-#include "engine/core/KeyCode.h"
-#include "engine/core/SwipeGesture.h"
-#include "engine/core/Touch.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerMouse.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ListenerRegistry.h"
+#include "engine/input/SwipeGesture.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
@@ -23,17 +24,15 @@ class Node;
 // and while the overlay captures input the scene hears nothing. The dispatcher keeps a reference on
 // each listener and holds the listener's node alive while calling it, so a callback may remove its
 // own node.
-class EventDispatcher {
+class EventDispatcher final : public ListenerRegistry {
  public:
   // The id of the made-up touches of key and pad swipes; real touches use
   // zero and up.
   static constexpr int kSwipeTouchId = -2;
 
-  // A listener belongs to one node; adding it again moves it to `node`.
-  void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
-  void removeEventListener(EventListener* listener);
-  // Called by a node that goes away.
-  void removeEventListenersForTarget(const Node* node);
+  void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) override;
+  void removeEventListener(EventListener* listener) override;
+  void removeEventListenersForTarget(const Node* node) override;
 
   void dispatchTouchBegan(int id, const PointF& location, bool synthetic = false);
   void dispatchTouchMoved(int id, const PointF& location);
@@ -41,9 +40,7 @@ class EventDispatcher {
   void dispatchTouchCancelled(int id);
   // Every touch in progress is cancelled (the window lost the focus).
   void cancelAllTouches();
-  // Stops `id` for every listener that claimed it except `keeper`, which
-  // takes the touch over (a list that starts scrolling under a button).
-  void cancelTouchForOthers(int id, const EventListener* keeper);
+  void cancelTouchForOthers(int id, const EventListener* keeper) override;
   size_t getActiveTouchCount() const { return touches_.size(); }
 
   void dispatchKeyPressed(KeyCode key);

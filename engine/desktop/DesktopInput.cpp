@@ -4,7 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Letterbox.h"
-#include "engine/core/SwipeGesture.h"
+#include "engine/input/SwipeGesture.h"
 
 namespace engine {
 

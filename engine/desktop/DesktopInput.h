@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/base/PointF.h"
-#include "engine/core/KeyCode.h"
+#include "engine/input/KeyCode.h"
 
 struct SDL_Window;
 typedef struct _SDL_GameController SDL_GameController;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SwipeGesture.h"
+#include "engine/input/SwipeGesture.h"
 
 namespace engine {
 

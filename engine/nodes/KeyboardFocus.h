@@ -4,7 +4,7 @@
 
 #include "engine/base/RectF.h"
 #include "engine/base/RefPtr.h"
-#include "engine/core/KeyCommand.h"
+#include "engine/input/KeyCommand.h"
 #include "engine/nodes/MenuItem.h"
 
 namespace engine {

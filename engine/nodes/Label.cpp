@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/FontCache.h"
-#include "engine/core/Director.h"
+#include "engine/nodes/NodeServices.h"
 #include "engine/render/Quad.h"
 
 namespace engine {
@@ -108,7 +108,7 @@ void Label::disableOutline() {
 }
 
 TextStyle Label::pixelStyle() const {
-  const float scale = Director::getInstance()->getContentScaleFactor();
+  const float scale = NodeServices::get().getContentScaleFactor();
   TextStyle style = style_;
   style.maxLineWidth = toPixels(maxLineWidth_, scale);
   style.shadowOffset = PointF(shadowOffset_.x * scale, shadowOffset_.y * scale);
@@ -119,9 +119,9 @@ TextStyle Label::pixelStyle() const {
 
 void Label::rebuild() {
   texture_.reset();
-  const float scale = Director::getInstance()->getContentScaleFactor();
+  const float scale = NodeServices::get().getContentScaleFactor();
   TTF_Font* font =
-      Director::getInstance()->getFontCache().getFont(fontFile_, toPixels(fontSize_, scale));
+      NodeServices::get().getFontCache().getFont(fontFile_, toPixels(fontSize_, scale));
   TextImage text;
   if (!TextImage::render(font, text_, pixelStyle(), text) || text.image.empty()) {
     setContentSize(SizeF());

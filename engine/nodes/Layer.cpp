@@ -1,6 +1,6 @@
 #include "engine/nodes/Layer.h"
 
-#include "engine/core/Director.h"
+#include "engine/nodes/NodeServices.h"
 
 namespace engine {
 
@@ -8,7 +8,7 @@ bool Layer::setUp() {
   if (!Node::setUp()) {
     return false;
   }
-  setContentSize(Director::getInstance()->getVisibleSize());
+  setContentSize(NodeServices::get().getVisibleSize());
   return true;
 }
 

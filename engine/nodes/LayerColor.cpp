@@ -1,6 +1,6 @@
 #include "engine/nodes/LayerColor.h"
 
-#include "engine/core/Director.h"
+#include "engine/nodes/NodeServices.h"
 #include "engine/render/Quad.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ bool LayerColor::setUp(const ColorRGBA& color, const SizeF& size) {
   if (!Layer::setUp()) {
     return false;
   }
-  setContentSize(size.width < 0.0f ? Director::getInstance()->getVisibleSize() : size);
+  setContentSize(size.width < 0.0f ? NodeServices::get().getVisibleSize() : size);
   setColor(ColorRGBA(color.r, color.g, color.b));
   setOpacity(color.a);
   return true;

@@ -1,6 +1,7 @@
 #include "engine/nodes/Menu.h"
 
-#include "engine/core/Director.h"
+#include "engine/input/ListenerRegistry.h"
+#include "engine/nodes/NodeServices.h"
 #include "engine/nodes/ScrollView.h"
 
 namespace engine {
@@ -17,8 +18,8 @@ bool Menu::setUp(const std::vector<MenuItem*>& items) {
   listener_->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
   listener_->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
   listener_->onTouchCancelled = [this](Touch* touch) { onTouchCancelled(touch); };
-  Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(
-      listener_.get(), this);
+  NodeServices::get().getListenerRegistry().addEventListenerWithSceneGraphPriority(listener_.get(),
+                                                                                   this);
   return true;
 }
 

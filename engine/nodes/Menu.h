@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/MenuItem.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/KeyCommand.h"
+#include "engine/input/KeyCommand.h"
 #include "engine/nodes/Node.h"
 
 namespace engine {

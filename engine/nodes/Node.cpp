@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scheduler.h"
+#include "engine/base/Scheduler.h"
+#include "engine/input/ListenerRegistry.h"
+#include "engine/nodes/ActionRunner.h"
+#include "engine/nodes/NodeServices.h"
 
 namespace engine {
 
@@ -14,11 +14,11 @@ namespace {
 
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
-ActionManager& actionManager() {
-  return Director::getInstance()->getActionManager();
+ActionRunner& actionRunner() {
+  return NodeServices::get().getActionRunner();
 }
 Scheduler& scheduler() {
-  return Director::getInstance()->getScheduler();
+  return NodeServices::get().getScheduler();
 }
 
 }  // namespace
@@ -34,10 +34,10 @@ Node::~Node() {
   for (RefPtr<Node>& child : children_) {
     child->parent_ = nullptr;
   }
-  if (Director* director = Director::getInstanceIfAlive()) {
-    director->getActionManager().removeAllActionsFromTarget(this);
-    director->getScheduler().unscheduleAllForTarget(this);
-    director->getEventDispatcher().removeEventListenersForTarget(this);
+  if (NodeServices* services = NodeServices::installed()) {
+    services->getActionRunner().removeAllActionsFromTarget(this);
+    services->getScheduler().unscheduleAllForTarget(this);
+    services->getListenerRegistry().removeEventListenersForTarget(this);
   }
 }
 
@@ -148,29 +148,29 @@ std::vector<Node*> Node::getSortedChildren() const {
 
 Action* Node::runAction(Action* action) {
   if (action != nullptr) {
-    actionManager().addAction(action, this, !running_ || paused_);
+    actionRunner().addAction(action, this, !running_ || paused_);
   }
   return action;
 }
 
 void Node::stopAllActions() {
-  actionManager().removeAllActionsFromTarget(this);
+  actionRunner().removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {
-  actionManager().removeAction(action);
+  actionRunner().removeAction(action);
 }
 
 void Node::stopActionByTag(int tag) {
-  actionManager().removeActionByTag(tag, this);
+  actionRunner().removeActionByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const {
-  return actionManager().getActionByTag(tag, this);
+  return actionRunner().getActionByTag(tag, this);
 }
 
 int Node::getNumberOfRunningActions() const {
-  return actionManager().getNumberOfRunningActionsInTarget(this);
+  return actionRunner().getNumberOfRunningActionsInTarget(this);
 }
 
 void Node::step(float) {}
@@ -197,10 +197,10 @@ void Node::resume() {
 void Node::syncPaused() {
   if (running_ && !paused_) {
     scheduler().resumeTarget(this);
-    actionManager().resumeTarget(this);
+    actionRunner().resumeTarget(this);
   } else {
     scheduler().pauseTarget(this);
-    actionManager().pauseTarget(this);
+    actionRunner().pauseTarget(this);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/nodes/Scene.h"
 
-#include "engine/core/Director.h"
+#include "engine/input/ListenerRegistry.h"
+#include "engine/nodes/NodeServices.h"
 
 namespace engine {
 
@@ -8,11 +9,11 @@ bool Scene::setUp() {
   if (!Node::setUp()) {
     return false;
   }
-  Director* director = Director::getInstance();
-  setContentSize(director->getVisibleSize());
+  NodeServices& services = NodeServices::get();
+  setContentSize(services.getVisibleSize());
   keys_ = EventListenerKeyboard::create();
   keys_->onKeyPressed = [this](KeyCode key) { keyPressed(key); };
-  director->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys_.get(), this);
+  services.getListenerRegistry().addEventListenerWithSceneGraphPriority(keys_.get(), this);
   return true;
 }
 

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/base/RefPtr.h"
-#include "engine/core/EventListenerKeyboard.h"
-#include "engine/core/KeyCommand.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/KeyCommand.h"
 #include "engine/nodes/KeyboardFocus.h"
 #include "engine/nodes/Node.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Director.h"
+#include "engine/input/ListenerRegistry.h"
+#include "engine/nodes/NodeServices.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -41,13 +42,13 @@ bool ScrollView::setUp(const SizeF& viewSize, Node* container) {
   listener_->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
   listener_->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
   listener_->onTouchCancelled = [this](Touch* touch) { onTouchEnded(touch); };
-  EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
-  dispatcher.addEventListenerWithSceneGraphPriority(listener_.get(), this);
+  ListenerRegistry& listeners = NodeServices::get().getListenerRegistry();
+  listeners.addEventListenerWithSceneGraphPriority(listener_.get(), this);
   wheelListener_ = EventListenerMouse::create();
   wheelListener_->onMouseScroll = [this](const PointF& location, float amount) {
     return onMouseScroll(location, amount);
   };
-  dispatcher.addEventListenerWithSceneGraphPriority(wheelListener_.get(), this);
+  listeners.addEventListenerWithSceneGraphPriority(wheelListener_.get(), this);
   return true;
 }
 
@@ -147,8 +148,7 @@ void ScrollView::onTouchMoved(Touch* touch) {
     }
     dragStarted_ = true;
     // From here on the touch scrolls: a button under it must not fire.
-    Director::getInstance()->getEventDispatcher().cancelTouchForOthers(touch->getId(),
-                                                                       listener_.get());
+    NodeServices::get().getListenerRegistry().cancelTouchForOthers(touch->getId(), listener_.get());
   }
   float delta = now.y - convertToNodeSpace(touch->getPreviousLocation()).y;
   const float y = container_->getPositionY();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/EventListenerMouse.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/input/EventListenerMouse.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/ScrollViewDelegate.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/nodes/NodeServices.h"
 #include "engine/spine/Atlas.h"
 #include "engine/spine/RegionAttachment.h"
 #include "engine/spine/SkeletonJson.h"
@@ -28,10 +28,11 @@ SkeletonNode* SkeletonNode::createWithData(spine::SkeletonData* data) {
 SkeletonNode* SkeletonNode::createWithFile(const std::string& jsonFile,
                                            const std::string& atlasFile, float scale) {
   spine::SkeletonData* data = nullptr;
-  if (spine::Atlas* atlas = spine::Atlas::createWithFile(atlasFile)) {
+  const FileUtils& files = NodeServices::get().getFileUtils();
+  if (spine::Atlas* atlas = spine::Atlas::createWithFile(files, atlasFile)) {
     spine::SkeletonJson json(atlas);
     json.setScale(scale);
-    data = json.readSkeletonDataFile(jsonFile);
+    data = json.readSkeletonDataFile(files, jsonFile);
   }
   return createWithData(data);
 }
@@ -57,7 +58,7 @@ void SkeletonNode::keepLoadedPages() {
   // Pages a loading screen brought in are held from the start, so that an
   // effect still hidden keeps them through a purge of unused textures;
   // the others are read when first drawn.
-  const TextureCache& cache = Director::getInstance()->getTextureCache();
+  const TextureCache& cache = NodeServices::get().getTextureCache();
   pageTextures_.resize(atlas->getPages().size());
   for (size_t i = 0; i < pageTextures_.size(); ++i) {
     pageTextures_[i] = cache.getTextureForKey(atlas->getPages()[i].path);
@@ -120,7 +121,7 @@ Texture* SkeletonNode::pageTexture(int page) {
   // atlas remembers a missing picture, so asking again costs a look-up.
   if (!pageTextures_[index]) {
     pageTextures_[index] = skeleton_->getData()->getAtlas()->loadPageTexture(
-        Director::getInstance()->getTextureCache(), page);
+        NodeServices::get().getTextureCache(), page);
   }
   return pageTextures_[index].get();
 }

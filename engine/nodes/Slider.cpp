@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Director.h"
+#include "engine/input/ListenerRegistry.h"
+#include "engine/nodes/NodeServices.h"
 #include "engine/nodes/SpriteLookup.h"
 
 namespace engine {
@@ -36,8 +37,8 @@ bool Slider::setUp(Sprite* track, Sprite* progress, Sprite* thumb) {
   listener_ = EventListenerTouchOneByOne::create();
   listener_->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
   listener_->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
-  Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(
-      listener_.get(), this);
+  NodeServices::get().getListenerRegistry().addEventListenerWithSceneGraphPriority(listener_.get(),
+                                                                                   this);
   layout();
   return true;
 }

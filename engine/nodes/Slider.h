@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Sprite.h"
 

@@ -5,12 +5,12 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/nodes/NodeServices.h"
 
 namespace engine {
 
 Sprite* Sprite::create(const std::string& file) {
-  Texture* texture = Director::getInstance()->getTextureCache().addImage(file);
+  Texture* texture = NodeServices::get().getTextureCache().addImage(file);
   if (texture == nullptr) {
     return nullptr;
   }
@@ -18,7 +18,7 @@ Sprite* Sprite::create(const std::string& file) {
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-  SpriteFrame* frame = Director::getInstance()->getSpriteFrameCache().getSpriteFrameByName(name);
+  SpriteFrame* frame = NodeServices::get().getSpriteFrameCache().getSpriteFrameByName(name);
   if (frame == nullptr) {
     logWarning("Sprite: no sprite frame \"%s\"", name.c_str());
     return nullptr;
@@ -55,12 +55,12 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     setContentSize(SizeF());
     return;
   }
-  const float scale = Director::getInstance()->getContentScaleFactor();
+  const float scale = NodeServices::get().getContentScaleFactor();
   setContentSize(frame->getOriginalSizeInPixels() * (1.0f / scale));
 }
 
 void Sprite::setSpriteFrame(const std::string& name) {
-  SpriteFrame* frame = Director::getInstance()->getSpriteFrameCache().getSpriteFrameByName(name);
+  SpriteFrame* frame = NodeServices::get().getSpriteFrameCache().getSpriteFrameByName(name);
   if (frame == nullptr) {
     logWarning("Sprite: no sprite frame \"%s\"", name.c_str());
     return;
@@ -72,7 +72,7 @@ bool Sprite::getFrameQuad(Vertex corners[4]) const {
   if (!frame_ || frame_->getTexture() == nullptr) {
     return false;
   }
-  const float scale = Director::getInstance()->getContentScaleFactor();
+  const float scale = NodeServices::get().getContentScaleFactor();
   const RectF& rect = frame_->getRectInPixels();
   const SizeF& original = frame_->getOriginalSizeInPixels();
   const PointF& offset = frame_->getOffsetInPixels();

@@ -1,6 +1,7 @@
 #include "engine/nodes/SpriteLookup.h"
 
-#include "engine/core/Director.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/nodes/NodeServices.h"
 
 namespace engine {
 
@@ -8,7 +9,7 @@ Sprite* spriteFromName(const std::string& name) {
   if (name.empty()) {
     return nullptr;
   }
-  SpriteFrame* frame = Director::getInstance()->getSpriteFrameCache().getSpriteFrameByName(name);
+  SpriteFrame* frame = NodeServices::get().getSpriteFrameCache().getSpriteFrameByName(name);
   if (frame != nullptr) {
     return Sprite::createWithSpriteFrame(frame);
   }

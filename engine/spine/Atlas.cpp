@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 
 namespace engine::spine {
 
@@ -137,8 +137,7 @@ std::string directoryOf(const std::string& file) {
 
 }  // namespace
 
-Atlas* Atlas::createWithFile(const std::string& file) {
-  FileUtils& files = Director::getInstance()->getFileUtils();
+Atlas* Atlas::createWithFile(const FileUtils& files, const std::string& file) {
   if (!files.isFileExist(file)) {
     logWarning("Atlas: missing file \"%s\"", file.c_str());
     return nullptr;

@@ -9,6 +9,7 @@
 #include "engine/spine/AtlasRegion.h"
 
 namespace engine {
+class FileUtils;
 class Texture;
 class TextureCache;
 }  // namespace engine
@@ -22,9 +23,9 @@ namespace engine::spine {
 // on first use. Shared by the skeleton data made over it.
 class Atlas : public RefCounted {
  public:
-  // Read through the director's file utilities; the pages lie beside the
-  // file. Null, logged, when the file is missing or malformed.
-  static Atlas* createWithFile(const std::string& file);
+  // Read through `files`; the pages lie beside the file. Null, logged, when
+  // the file is missing or malformed.
+  static Atlas* createWithFile(const FileUtils& files, const std::string& file);
   // `directory` is where the page pictures lie ("" or ending in '/');
   // `name` only labels complaints.
   static Atlas* createWithText(const std::string& text, const std::string& directory,

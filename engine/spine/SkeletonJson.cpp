@@ -1,8 +1,8 @@
 #include "engine/spine/SkeletonJson.h"
 
+#include "engine/assets/FileUtils.h"
 #include "engine/assets/JsonField.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "engine/spine/AnimationJson.h"
 
 namespace engine::spine {
@@ -42,8 +42,8 @@ BlendMode readBlendMode(const std::string& blend) {
 
 }  // namespace
 
-SkeletonData* SkeletonJson::readSkeletonDataFile(const std::string& file) const {
-  FileUtils& files = Director::getInstance()->getFileUtils();
+SkeletonData* SkeletonJson::readSkeletonDataFile(const FileUtils& files,
+                                                 const std::string& file) const {
   if (!files.isFileExist(file)) {
     logWarning("SkeletonJson: missing file \"%s\"", file.c_str());
     return nullptr;

@@ -9,6 +9,10 @@
 #include "engine/spine/Atlas.h"
 #include "engine/spine/SkeletonData.h"
 
+namespace engine {
+class FileUtils;
+}  // namespace engine
+
 namespace engine::spine {
 
 // Reads skeleton data from the Spine JSON layout (3.8, and the older form
@@ -24,10 +28,9 @@ class SkeletonJson {
   float getScale() const { return scale_; }
   void setScale(float scale) { scale_ = scale; }
 
-  // Read through the director's file utilities. Null, logged, when the
-  // file is missing or not JSON, or when a bone's parent or a slot's bone
-  // does not exist.
-  SkeletonData* readSkeletonDataFile(const std::string& file) const;
+  // Read through `files`. Null, logged, when the file is missing or not
+  // JSON, or when a bone's parent or a slot's bone does not exist.
+  SkeletonData* readSkeletonDataFile(const FileUtils& files, const std::string& file) const;
   // `name` only labels complaints.
   SkeletonData* readSkeletonData(const std::string& text, const std::string& name) const;
 

@@ -10,7 +10,7 @@
 #include "engine/base/RefList.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/ValueBox.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Menu.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Node.h"
 
 // The advertising banner as the desktop shows it: a strip along the bottom

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
-#include "engine/core/EventListenerKeyboard.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Node.h"

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Scheduler.h"
+#include "engine/base/Scheduler.h"
 
 namespace {
 

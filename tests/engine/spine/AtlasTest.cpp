@@ -14,7 +14,7 @@ using engine::spine::AtlasRegion;
 class AtlasTest : public EngineTest {};
 
 TEST_F(AtlasTest, ReadsPagesAndRegionsOfEveryPage) {
-  Atlas* atlas = Atlas::createWithFile("spine/rig.atlas");
+  Atlas* atlas = Atlas::createWithFile(director()->getFileUtils(), "spine/rig.atlas");
   ASSERT_NE(atlas, nullptr);
   ASSERT_EQ(atlas->getPages().size(), 2u);
   const auto& first = atlas->getPages()[0];
@@ -48,7 +48,7 @@ TEST_F(AtlasTest, ReadsPagesAndRegionsOfEveryPage) {
 }
 
 TEST_F(AtlasTest, RotatedRegionSpansItsTurnedFootprint) {
-  Atlas* atlas = Atlas::createWithFile("spine/rig.atlas");
+  Atlas* atlas = Atlas::createWithFile(director()->getFileUtils(), "spine/rig.atlas");
   ASSERT_NE(atlas, nullptr);
   const AtlasRegion* turned = atlas->findRegion("turned");
   ASSERT_NE(turned, nullptr);
@@ -106,12 +106,12 @@ TEST_F(AtlasTest, MalformedTextIsRefusedAndLogged) {
 
 TEST_F(AtlasTest, MissingFileIsNullAndLogged) {
   LogCapture log;
-  EXPECT_EQ(Atlas::createWithFile("spine/none.atlas"), nullptr);
+  EXPECT_EQ(Atlas::createWithFile(director()->getFileUtils(), "spine/none.atlas"), nullptr);
   EXPECT_TRUE(log.contains("Atlas: missing file \"spine/none.atlas\""));
 }
 
 TEST_F(AtlasTest, PagesComeThroughTheTextureCache) {
-  Atlas* atlas = Atlas::createWithFile("spine/rig.atlas");
+  Atlas* atlas = Atlas::createWithFile(director()->getFileUtils(), "spine/rig.atlas");
   ASSERT_NE(atlas, nullptr);
   engine::TextureCache& cache = director()->getTextureCache();
   // A page loaded beforehand, as a loading screen does, is the one used.

@@ -161,7 +161,7 @@ TEST_F(SkeletonJsonTest, BrokenStructureIsNullAndLogged) {
   EXPECT_NE(readText("{\"skeleton\": {\"hash\": \"" + std::string(500, '{') + "\"}}"), nullptr);
   LogCapture log;
   SkeletonJson json(Atlas::createWithText(kAtlas, "", "test.atlas"));
-  EXPECT_EQ(json.readSkeletonDataFile("spine/none.json"), nullptr);
+  EXPECT_EQ(json.readSkeletonDataFile(director()->getFileUtils(), "spine/none.json"), nullptr);
   EXPECT_TRUE(log.contains("SkeletonJson: missing file \"spine/none.json\""));
 }
 

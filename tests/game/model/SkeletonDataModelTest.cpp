@@ -50,6 +50,7 @@ class SkeletonDataModelTest : public EngineTest {
     model_ = MainModel::getInstance();
     ASSERT_NE(model_, nullptr);
     model_->setFolderPrefix("hd/");
+    cache()->setFiles(&director()->getFileUtils());
     templates_ = engine::RefList<GameObject>::create();
     templates_->pushBack(templateOf(kObstacle01, "obstacle_a"));
     templates_->pushBack(templateOf("not-an-obstacle", "obstacle_b"));
@@ -155,6 +156,7 @@ TEST_F(ShippedSkeletonsTest, EveryHandleLoadsWithoutComplaint) {
     model->setFolderPrefix(prefix);
     engine::RefPtr<SkeletonDataModel> cache = SkeletonDataModel::create();
     cache->setFolderPrefix(prefix);
+    cache->setFiles(&director()->getFileUtils());
     LogCapture log;
     cache->loadDatas(model->getGameObjectList());
     EXPECT_TRUE(log.lines().empty()) << prefix << " " << log.lines().front();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "engine/core/Touch.h"
+#include "engine/input/Touch.h"
 #include "engine/nodes/MenuItem.h"
 #include "framework/View.h"
 #include "game/model/RunModelTest.h"

@@ -3,7 +3,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Menu.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"

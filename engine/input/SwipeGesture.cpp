@@ -1,4 +1,4 @@
-#include "engine/core/SwipeGesture.h"
+#include "engine/input/SwipeGesture.h"
 
 namespace engine {
 

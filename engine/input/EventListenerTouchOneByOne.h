@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/EventListener.h"
-#include "engine/core/Touch.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 

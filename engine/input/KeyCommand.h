@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/KeyCode.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 

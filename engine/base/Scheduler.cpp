@@ -1,4 +1,4 @@
-#include "engine/core/Scheduler.h"
+#include "engine/base/Scheduler.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/core/KeyCommand.h"
+#include "engine/input/KeyCommand.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/PointF.h"
-#include "engine/core/KeyCode.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 

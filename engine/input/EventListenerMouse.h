@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/base/PointF.h"
-#include "engine/core/EventListener.h"
+#include "engine/input/EventListener.h"
 
 namespace engine {
 
