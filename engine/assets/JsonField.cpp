@@ -10,33 +10,9 @@ namespace engine {
 
 namespace {
 
-// jsoncpp throws past its nesting limit, which would end the game on a
-// damaged file; no document of ours nests anywhere near this deep.
+// Deeper than any document of ours, and shallow enough that reading,
+// copying and freeing a value never runs out of stack.
 constexpr int kMaxNesting = 200;
-
-bool nestsTooDeep(const std::string& text) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxNesting) {
-        return true;
-      }
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
 
 std::string write(const Json::Value& root, const char* indentation) {
   Json::StreamWriterBuilder builder;
@@ -122,16 +98,20 @@ const Json::Value& JsonField::getArray(const Json::Value& object, const char* ke
 }
 
 bool JsonField::parseObject(const std::string& text, Json::Value& root) {
-  if (nestsTooDeep(text)) {
-    return false;
-  }
   Json::CharReaderBuilder builder;
   builder["collectComments"] = false;
+  builder["stackLimit"] = kMaxNesting;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string errors;
   Json::Value parsed;
-  if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &errors) ||
-      !parsed.isObject()) {
+  // The reader throws past its nesting limit; every file the game reads
+  // comes through here, so no damaged file can end the game that way.
+  try {
+    if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &errors) ||
+        !parsed.isObject()) {
+      return false;
+    }
+  } catch (const Json::Exception&) {
     return false;
   }
   root.swap(parsed);

@@ -16,6 +16,7 @@
 #include "platform/AdmobHelper.h"
 #include "platform/GameServiceHelper.h"
 #include "support/EngineTest.h"
+#include "support/HiddenNesting.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -181,6 +182,17 @@ TEST_F(DesktopJavaBridgeTest, ADamagedServiceFileIsKeptAsideAndAFreshOneStarts) 
                  "{\"scores\": [\"x\", 12, {}], \"achievements\": 5}");
   EXPECT_EQ(install(ServiceMode::Available)->getLeaderboard(), std::vector<int>{12});
   EXPECT_FALSE(saveDir_.exists(std::string(DesktopJavaBridge::kFileName) + ".unreadable.2"));
+}
+
+TEST_F(DesktopJavaBridgeTest, NestingHiddenInCommentsIsADamagedServiceFile) {
+  const std::string aside = std::string(DesktopJavaBridge::kFileName) + ".unreadable";
+  for (const std::string& text : hiddenNestingDocuments()) {
+    TempDir dir;
+    dir.write(DesktopJavaBridge::kFileName, text);
+    EXPECT_TRUE(install(ServiceMode::Available, dir.path())->getLeaderboard().empty());
+    EXPECT_EQ(dir.read(aside), text);
+    JavaBridge::setInstance(nullptr);
+  }
 }
 
 TEST_F(DesktopJavaBridgeTest, AServiceFileThatCannotBeReadIsNeverWrittenOver) {

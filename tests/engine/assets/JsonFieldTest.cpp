@@ -1,4 +1,5 @@
 #include "engine/assets/JsonField.h"
+#include "support/HiddenNesting.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,14 @@ TEST(JsonFieldTest, RefusesWhatIsNotAnObjectOrNestsTooDeep) {
   }
   // Brackets inside strings are text, not nesting.
   EXPECT_TRUE(JsonField::parseObject("{\"a\": \"" + std::string(500, '[') + "\"}", root));
+  EXPECT_TRUE(JsonField::parseObject("{/* [[[ */\"a\": 1 // ]\n}", root));
+}
+
+TEST(JsonFieldTest, NestingHiddenInCommentsIsRefusedNotThrown) {
+  for (const std::string& text : hiddenNestingDocuments()) {
+    Json::Value root;
+    EXPECT_FALSE(JsonField::parseObject(text, root)) << text.substr(0, 20);
+  }
 }
 
 TEST(JsonFieldTest, WritesCompactAndIndented) {

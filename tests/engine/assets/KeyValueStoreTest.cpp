@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/assets/KeyValueStore.h"
+#include "support/HiddenNesting.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -54,8 +56,10 @@ TEST(KeyValueStoreTest, AStaleTemporaryFromACrashIsIgnoredAndRemoved) {
 
 TEST(KeyValueStoreTest, AnUnreadableStoreIsKeptAsideNotOverwritten) {
   // Nesting this deep made the JSON parser throw, which would end the game.
-  const std::string deep = "{\"user\": " + std::string(5000, '[') + std::string(5000, ']') + "}";
-  for (const std::string& text : {std::string("this is not json"), deep}) {
+  std::vector<std::string> texts = hiddenNestingDocuments();
+  texts.push_back("{\"user\": " + std::string(5000, '[') + std::string(5000, ']') + "}");
+  texts.push_back("this is not json");
+  for (const std::string& text : texts) {
     TempDir dir;
     dir.write("store.json", text);
     std::map<std::string, std::string> values;

@@ -8,6 +8,7 @@
 #include "engine/spine/Skeleton.h"
 #include "engine/spine/SkeletonJson.h"
 #include "support/EngineTest.h"
+#include "support/HiddenNesting.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -157,6 +158,9 @@ TEST_F(SkeletonJsonTest, BrokenStructureIsNullAndLogged) {
   // Nesting deep enough to make the JSON parser throw is refused first.
   const std::string deep = std::string(5000, '[') + std::string(5000, ']');
   EXPECT_EQ(readText("{\"bones\": " + deep + "}"), nullptr);
+  for (const std::string& hidden : hiddenNestingDocuments()) {
+    EXPECT_EQ(readText(hidden), nullptr);
+  }
   // Brackets inside strings do not count.
   EXPECT_NE(readText("{\"skeleton\": {\"hash\": \"" + std::string(500, '{') + "\"}}"), nullptr);
   LogCapture log;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "support/EngineTest.h"
+#include "support/HiddenNesting.h"
 #include "support/LogCapture.h"
 #include "world/Impediment.h"
 #include "world/MapRegion.h"
@@ -205,8 +206,10 @@ TEST_F(ContentDatabaseTest, AMapOfAnUnknownIdStaysAJungleMapWithAWarning) {
 }
 
 TEST_F(ContentDatabaseTest, AMissingOrBrokenFileLeavesTheListsEmpty) {
-  for (const char* text : {"", "{\"game-objects\": [", "[1, 2, 3]", "\"db\""}) {
-    if (*text != '\0') {
+  std::vector<std::string> texts = hiddenNestingDocuments();
+  texts.insert(texts.end(), {"", "{\"game-objects\": [", "[1, 2, 3]", "\"db\""});
+  for (const std::string& text : texts) {
+    if (!text.empty()) {
       writeContent(text);
     }
     LogCapture log;

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "support/EngineTest.h"
+#include "support/HiddenNesting.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -287,6 +288,23 @@ TEST_F(PlayerSaveTest, AnUnreadableSaveIsKeptAsideAndLaterSavesWork) {
   EXPECT_EQ(store().getStringForKey(std::string(DataModel::kUnreadableUserKey) + ".1"),
             notAnObject);
   EXPECT_EQ(model_->getUser()->getSoulTotal(), 0);
+}
+
+TEST_F(PlayerSaveTest, NestingHiddenInCommentsIsAnUnreadableDocument) {
+  for (const std::string& text : hiddenNestingDocuments()) {
+    storeText(text);
+    {
+      LogCapture log;
+      load();
+      EXPECT_TRUE(log.contains("readUserData error!"));
+    }
+    EXPECT_EQ(security_->decrypt(store().getStringForKey(DataModel::kUnreadableUserKey)), text);
+    EXPECT_EQ(storedText(), DataModel::getDefaultUserDocument());
+    model_.reset();
+    EngineTest::TearDown();
+    ::unlink(saveDir_.file("store.json").c_str());
+    EngineTest::SetUp();
+  }
 }
 
 TEST_F(PlayerSaveTest, ValuesOfTheWrongTypeReadAsMissing) {
