@@ -296,7 +296,7 @@ void DesktopJavaBridge::readFile() {
       // Taking it for "no scores" would store an empty leaderboard over the
       // player's at the next score.
       engine::logError("DesktopJavaBridge: cannot read \"%s\": %s; nothing will be saved over it",
-                       filePath().c_str(), std::strerror(error));
+                       filePath().c_str(), engine::FileUtils::describeReadError(error).c_str());
       writable_ = false;
     }
     return;

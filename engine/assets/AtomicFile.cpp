@@ -1,11 +1,13 @@
 #include "engine/assets/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/assets/FileUtils.h"
@@ -70,20 +72,57 @@ bool AtomicFile::writeTemporary(const std::string& temporary, const std::string&
   return true;
 }
 
+std::string AtomicFile::getTargetPath() const {
+  struct stat info {};
+  if (::lstat(path_.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+    return path_;
+  }
+  if (char* resolved = ::realpath(path_.c_str(), nullptr)) {
+    const std::string target(resolved);
+    std::free(resolved);
+    return target;
+  }
+  // A link whose file is gone (kept aside, say) is written through as well
+  // when the folder it leads to is there.
+  char hop[4096];
+  const ssize_t length = ::readlink(path_.c_str(), hop, sizeof(hop) - 1);
+  if (length <= 0) {
+    return "";
+  }
+  std::string next(hop, static_cast<size_t>(length));
+  if (next.front() != '/') {
+    next = directoryOf(path_) + "/" + next;
+  }
+  char* folder = ::realpath(directoryOf(next).c_str(), nullptr);
+  if (folder == nullptr) {
+    return "";
+  }
+  const std::string target = std::string(folder) + next.substr(next.rfind('/'));
+  std::free(folder);
+  // Something there that does not resolve is a loop of links.
+  return FileUtils::exists(target) ? "" : target;
+}
+
 bool AtomicFile::write(const std::string& contents) const {
-  const std::string temporary = getTemporaryPath();
+  const std::string target = getTargetPath();
+  if (target.empty()) {
+    logError("AtomicFile: \"%s\" is a link into no folder that is there; not writing over it",
+             path_.c_str());
+    return false;
+  }
+  const std::string temporary = target + ".tmp";
   if (!writeTemporary(temporary, contents)) {
     ::unlink(temporary.c_str());
     return false;
   }
-  if (!allowed(Step::Rename, EIO) || ::rename(temporary.c_str(), path_.c_str()) != 0) {
-    logError("AtomicFile: cannot rename onto \"%s\": %s", path_.c_str(), std::strerror(errno));
+  if (!allowed(Step::Rename, EIO) || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    logError("AtomicFile: cannot rename onto \"%s\": %s", target.c_str(), std::strerror(errno));
     ::unlink(temporary.c_str());
     return false;
   }
   // The new contents are in place; a failed sync of the folder only means
   // the rename might not outlive a power loss, so the write stands.
-  const std::string directory = directoryOf(path_);
+  const std::string directory = directoryOf(target);
   const int fd = allowed(Step::SyncDirectory, EIO)
                      ? ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
                      : -1;
@@ -98,26 +137,28 @@ bool AtomicFile::write(const std::string& contents) const {
 }
 
 void AtomicFile::removeStaleTemporary() const {
-  const std::string temporary = getTemporaryPath();
-  if (::access(temporary.c_str(), F_OK) == 0) {
+  const std::string target = getTargetPath();
+  const std::string temporary = target + ".tmp";
+  if (!target.empty() && ::access(temporary.c_str(), F_OK) == 0) {
     logWarning("AtomicFile: removing unfinished \"%s\"", temporary.c_str());
     ::unlink(temporary.c_str());
   }
 }
 
 bool AtomicFile::keepAside() const {
-  std::string aside = path_ + ".unreadable";
+  const std::string target = getTargetPath();
+  std::string aside = target + ".unreadable";
   for (int n = 1; FileUtils::exists(aside); ++n) {
-    aside = path_ + ".unreadable." + std::to_string(n);
+    aside = target + ".unreadable." + std::to_string(n);
   }
-  if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+  if (target.empty() || std::rename(target.c_str(), aside.c_str()) != 0) {
     logError(
         "AtomicFile: \"%s\" is unreadable and cannot be kept as \"%s\": %s; nothing will be "
         "saved over it",
         path_.c_str(), aside.c_str(), std::strerror(errno));
     return false;
   }
-  logWarning("AtomicFile: \"%s\" is unreadable, kept as \"%s\"", path_.c_str(), aside.c_str());
+  logWarning("AtomicFile: \"%s\" is unreadable, kept as \"%s\"", target.c_str(), aside.c_str());
   return true;
 }
 

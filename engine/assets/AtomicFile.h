@@ -8,7 +8,8 @@ namespace engine {
 // Replaces a file so that a crash or power loss at any moment leaves either
 // the old or the new contents, never a mix: the new contents go to a
 // temporary file beside it, are synced, renamed over the old file, and the
-// directory is synced.
+// directory is synced. A file that is a symbolic link stands for the file
+// it leads to: that one is replaced, beside it, and the link stays.
 class AtomicFile {
  public:
   // The steps of a write, in order; Write comes once for every piece of at
@@ -19,7 +20,10 @@ class AtomicFile {
   explicit AtomicFile(std::string path);
 
   const std::string& getPath() const { return path_; }
-  std::string getTemporaryPath() const { return path_ + ".tmp"; }
+  // The file the path leads to: the path itself unless it is a symbolic
+  // link; "" for a link to nothing, which must not be written over.
+  std::string getTargetPath() const;
+  std::string getTemporaryPath() const { return getTargetPath() + ".tmp"; }
 
   // False (logged) when any step up to the rename fails; the old file is
   // then untouched. A failed sync of the folder after it is only logged.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -18,6 +19,26 @@ std::string joinPath(const std::string& directory, const std::string& name) {
     return directory + name;
   }
   return directory + "/" + name;
+}
+
+// Why an opened file is no file to read; 0 when it is one.
+int refusal(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    return errno;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    return EISDIR;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    return ENOTSUP;
+  }
+  return static_cast<uint64_t>(info.st_size) > FileUtils::kMaxFileSize ? EFBIG : 0;
+}
+
+bool isLink(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 }  // namespace
@@ -63,13 +84,12 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
 }
 
 bool FileUtils::readFile(const std::string& path, std::string& contents, int* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  int reason = fd < 0 ? errno : 0;
-  struct stat info {};
-  if (reason == 0 && ::fstat(fd, &info) != 0) {
-    reason = errno;
-  } else if (reason == 0 && S_ISDIR(info.st_mode)) {
-    reason = EISDIR;
+  // Without O_NONBLOCK a FIFO would hold the game until something writes
+  // to it; what is not a regular file is refused right after opening.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  int reason = fd < 0 ? errno : refusal(fd);
+  if (reason == ENOENT && isLink(path)) {
+    reason = ENOLINK;
   }
   std::string bytes;
   char buffer[65536];
@@ -83,6 +103,10 @@ bool FileUtils::readFile(const std::string& path, std::string& contents, int* er
       break;
     }
     bytes.append(buffer, static_cast<size_t>(n));
+    // A file still growing as it is read.
+    if (bytes.size() > kMaxFileSize) {
+      reason = EFBIG;
+    }
   }
   if (fd >= 0) {
     ::close(fd);
@@ -95,6 +119,19 @@ bool FileUtils::readFile(const std::string& path, std::string& contents, int* er
   }
   contents.swap(bytes);
   return true;
+}
+
+std::string FileUtils::describeReadError(int error) {
+  switch (error) {
+    case ENOTSUP:
+      return "it is not a regular file";
+    case ENOLINK:
+      return "it is a link to nothing that is there";
+    case EFBIG:
+      return "it is larger than " + std::to_string(kMaxFileSize / (1024 * 1024)) + " MB";
+    default:
+      return std::strerror(error);
+  }
 }
 
 bool FileUtils::isRegularFile(const std::string& path) {

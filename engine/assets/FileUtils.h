@@ -27,9 +27,18 @@ class FileUtils {
   std::string getStringFromFile(const std::string& name) const;
   std::vector<uint8_t> getDataFromFile(const std::string& name) const;
 
-  // Reads a file by path; false when it cannot be read, with the reason as
-  // an errno value in `error` when given (EISDIR for a folder).
+  // Far above any file the game ships or writes, and far below what would
+  // run a device that never ends, or a damaged file, out of memory.
+  static constexpr size_t kMaxFileSize = 64 * 1024 * 1024;
+
+  // Reads a regular file by path, never waiting on a FIFO or a device;
+  // false when it cannot be read, with the reason as an errno value in
+  // `error` when given: EISDIR for a folder, ENOTSUP for any other file
+  // that is not a regular one, ENOLINK for a link that leads nowhere, EFBIG
+  // past kMaxFileSize.
   static bool readFile(const std::string& path, std::string& contents, int* error = nullptr);
+  // What a reason readFile gave means, for a person.
+  static std::string describeReadError(int error);
   static bool isDirectory(const std::string& path);
   static bool isRegularFile(const std::string& path);
   // True for anything at `path`, also what cannot be looked into (no

@@ -143,7 +143,7 @@ void KeyValueStore::load() {
       // Reading it as "no save" would store a new document over the
       // player's progress at the first write.
       logError("KeyValueStore: cannot read \"%s\": %s; nothing will be saved over it",
-               file_.getPath().c_str(), std::strerror(error));
+               file_.getPath().c_str(), FileUtils::describeReadError(error).c_str());
       writable_ = false;
       return;
     case ReadResult::Unreadable:

@@ -19,6 +19,7 @@
 #include "support/HiddenNesting.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/UnopenableFiles.h"
 
 namespace {
 
@@ -196,27 +197,11 @@ TEST_F(DesktopJavaBridgeTest, NestingHiddenInCommentsIsADamagedServiceFile) {
 }
 
 TEST_F(DesktopJavaBridgeTest, AServiceFileThatCannotBeReadIsNeverWrittenOver) {
-  // Each way leaves the file in place but unreadable; only a file that is
-  // not there at all means there are no scores yet.
   const std::string name = DesktopJavaBridge::kFileName;
-  const struct {
-    const char* name;
-    std::function<bool(const TempDir&)> damage;
-  } cases[] = {
-      {"permission denied",
-       [&](const TempDir& dir) {
-         dir.write(name, "{\"scores\": [5000]}");
-         return ::chmod(dir.file(name).c_str(), 0) == 0 &&
-                ::access(dir.file(name).c_str(), R_OK) != 0;
-       }},
-      {"a folder", [&](const TempDir& dir) { return ::mkdir(dir.file(name).c_str(), 0700) == 0; }},
-      {"a link to itself",
-       [&](const TempDir& dir) { return ::symlink(name.c_str(), dir.file(name).c_str()) == 0; }},
-  };
-  for (const auto& c : cases) {
+  for (const UnopenableFile& c : unopenableFiles()) {
     TempDir dir;
-    if (!c.damage(dir)) {
-      continue;  // root reads any file
+    if (!c.make(dir, name, "{\"scores\": [5000]}")) {
+      continue;
     }
     struct stat before {};
     ASSERT_EQ(::lstat(dir.file(name).c_str(), &before), 0);
@@ -226,18 +211,18 @@ TEST_F(DesktopJavaBridgeTest, AServiceFileThatCannotBeReadIsNeverWrittenOver) {
     GameServiceHelper::postHighScore(900);
     GameServiceHelper::unlockAchievement("kova.test");
     // The session still plays with what it gathered.
-    EXPECT_EQ(bridge->getLeaderboard(), std::vector<int>{900}) << c.name;
-    EXPECT_EQ(bridge->getUnlockedAchievements().count("kova.test"), 1u) << c.name;
+    EXPECT_EQ(bridge->getLeaderboard(), std::vector<int>{900}) << c.what;
+    EXPECT_EQ(bridge->getUnlockedAchievements().count("kova.test"), 1u) << c.what;
     const auto said = std::count_if(log.lines().begin(), log.lines().end(), [](const auto& line) {
       return line.find("cannot read") != std::string::npos;
     });
-    EXPECT_EQ(said, 1) << "said once: " << c.name;
+    EXPECT_EQ(said, 1) << "said once: " << c.what;
     struct stat after {};
     ASSERT_EQ(::lstat(dir.file(name).c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
-    EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
-    EXPECT_FALSE(dir.exists(name + ".unreadable")) << c.name;
-    EXPECT_FALSE(dir.exists(name + ".tmp")) << c.name;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
+    EXPECT_FALSE(dir.exists(name + ".unreadable")) << c.what;
+    EXPECT_FALSE(dir.exists(name + ".tmp")) << c.what;
     JavaBridge::setInstance(nullptr);
     ::chmod(dir.file(name).c_str(), 0600);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -195,6 +196,26 @@ TEST(ProgramTest, PrintSaveShowsTheProgressOfAFreshLaunch) {
   const Outcome unopenable = runProgram("--print-save" + where);
   EXPECT_EQ(unopenable.status, 1);
   EXPECT_NE(unopenable.output.find("cannot be read"), std::string::npos) << unopenable.output;
+}
+
+TEST(ProgramTest, AFifoAsTheSaveNeitherHangsTheGameNorIsReplaced) {
+  TempDir save;
+  const std::string where = " --save-dir '" + save.path() + "'";
+  for (const char* name : {"store.json", "game_service.json"}) {
+    ASSERT_EQ(::mkfifo(save.file(name).c_str(), 0600), 0);
+  }
+  // A wait for a writer would be ended by the timeout, with its status.
+  const Outcome print = runProgram("--print-save" + where, "timeout 60");
+  EXPECT_EQ(print.status, 1) << print.output;
+  EXPECT_NE(print.output.find("cannot be read"), std::string::npos) << print.output;
+  const Outcome play = runProgram(
+      "--headless --frames 400 --resources '" KOVA_RESOURCES_DIR "'" + where, "timeout 60");
+  EXPECT_EQ(play.status, 0) << play.output;
+  for (const char* name : {"store.json", "game_service.json"}) {
+    struct stat info {};
+    ASSERT_EQ(::lstat(save.file(name).c_str(), &info), 0) << name;
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << name;
+  }
 }
 
 TEST(ProgramTest, ScreenshotWritesTheSplashAsDrawn) {

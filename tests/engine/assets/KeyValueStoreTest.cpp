@@ -11,6 +11,7 @@
 #include "support/HiddenNesting.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/UnopenableFiles.h"
 
 TEST(KeyValueStoreTest, ValuesSurviveAReopen) {
   TempDir dir;
@@ -76,51 +77,68 @@ TEST(KeyValueStoreTest, AnUnreadableStoreIsKeptAsideNotOverwritten) {
 }
 
 TEST(KeyValueStoreTest, AStoreFileThatCannotBeOpenedIsNeverWrittenOver) {
-  // Each way leaves store.json in place but unreadable; only a file that is
-  // not there at all means there is no save yet.
-  const struct {
-    const char* name;
-    std::function<bool(const TempDir&)> damage;
-  } cases[] = {
-      {"permission denied",
-       [](const TempDir& dir) {
-         dir.write("store.json", "{\"user\":\"progress\"}");
-         return ::chmod(dir.file("store.json").c_str(), 0) == 0 &&
-                ::access(dir.file("store.json").c_str(), R_OK) != 0;
-       }},
-      {"a folder",
-       [](const TempDir& dir) { return ::mkdir(dir.file("store.json").c_str(), 0700) == 0; }},
-      {"a link to itself",
-       [](const TempDir& dir) {
-         return ::symlink("store.json", dir.file("store.json").c_str()) == 0;
-       }},
-  };
-  for (const auto& c : cases) {
+  for (const UnopenableFile& c : unopenableFiles()) {
     TempDir dir;
-    if (!c.damage(dir)) {
-      continue;  // root reads any file
+    if (!c.make(dir, "store.json", "{\"user\":\"progress\"}")) {
+      continue;
     }
     struct stat before {};
     ASSERT_EQ(::lstat(dir.file("store.json").c_str(), &before), 0);
     std::map<std::string, std::string> values;
     EXPECT_EQ(engine::KeyValueStore::readValues(dir.file("store.json"), values),
               engine::KeyValueStore::ReadResult::Unopenable)
-        << c.name;
+        << c.what;
 
     LogCapture log;
     engine::KeyValueStore store(dir.path());
-    EXPECT_FALSE(store.isWritable()) << c.name;
-    EXPECT_TRUE(log.contains("cannot read")) << c.name;
-    EXPECT_FALSE(store.setStringForKey("user", "default")) << c.name;
-    EXPECT_EQ(store.getStringForKey("user"), "default") << "kept in memory: " << c.name;
+    EXPECT_FALSE(store.isWritable()) << c.what;
+    EXPECT_TRUE(log.contains("cannot read")) << c.what;
+    EXPECT_FALSE(store.setStringForKey("user", "default")) << c.what;
+    EXPECT_EQ(store.getStringForKey("user"), "default") << "kept in memory: " << c.what;
     struct stat after {};
     ASSERT_EQ(::lstat(dir.file("store.json").c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
-    EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
-    EXPECT_FALSE(dir.exists("store.json.unreadable")) << c.name;
-    EXPECT_FALSE(dir.exists("store.json.tmp")) << c.name;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
+    EXPECT_FALSE(dir.exists("store.json.unreadable")) << c.what;
+    EXPECT_FALSE(dir.exists("store.json.tmp")) << c.what;
     ::chmod(dir.file("store.json").c_str(), 0600);
   }
+}
+
+TEST(KeyValueStoreTest, AStoreThatIsALinkIsWrittenThroughToItsTarget) {
+  TempDir dir;
+  dir.write("elsewhere/saves/real.json", "{\"user\":\"progress\"}");
+  ASSERT_EQ(::symlink("elsewhere/saves/real.json", dir.file("store.json").c_str()), 0);
+  dir.write("elsewhere/saves/real.json.tmp", "{\"user\":\"half-writ");
+  engine::KeyValueStore store(dir.path());
+  EXPECT_EQ(store.getStringForKey("user"), "progress");
+  EXPECT_FALSE(dir.exists("elsewhere/saves/real.json.tmp")) << "the target's stale temporary";
+  // The new contents are made beside the target, so the rename that puts
+  // them in place never crosses a file system.
+  bool madeBesideTarget = false;
+  store.getFile().setFaultHook([&](engine::AtomicFile::Step step) {
+    if (step == engine::AtomicFile::Step::Rename) {
+      madeBesideTarget = dir.exists("elsewhere/saves/real.json.tmp");
+    }
+    return true;
+  });
+  ASSERT_TRUE(store.setStringForKey("user", "more progress"));
+  EXPECT_TRUE(madeBesideTarget);
+  struct stat info {};
+  ASSERT_EQ(::lstat(dir.file("store.json").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays a link";
+  EXPECT_FALSE(dir.exists("store.json.tmp"));
+  EXPECT_EQ(engine::KeyValueStore(dir.path()).getStringForKey("user"), "more progress");
+
+  // A damaged target is kept aside in its own folder; the link still leads
+  // to the save.
+  dir.write("elsewhere/saves/real.json", "damaged");
+  engine::KeyValueStore fresh(dir.path());
+  ASSERT_TRUE(fresh.setStringForKey("user", "fresh"));
+  EXPECT_EQ(dir.read("elsewhere/saves/real.json.unreadable"), "damaged");
+  ASSERT_EQ(::lstat(dir.file("store.json").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(engine::KeyValueStore(dir.path()).getStringForKey("user"), "fresh");
 }
 
 TEST(KeyValueStoreTest, ValuesThatAreNotTextAreKeptThroughWrites) {
