@@ -100,7 +100,8 @@ class DataModel : public engine::RefCounted {
   GameObject* findGameObject(const std::string& id) const;
   void readRegion(const Json::Value& entry);
   // The stored document, unscrambled; an unreadable one is kept aside,
-  // logged with `error`, and the default document stands in for it.
+  // logged with `error`, and the default document stands in for it. One
+  // with a value of the wrong type is kept aside too, and still read.
   void readStoredDocument(const std::string& stored, const char* error, Json::Value& root) const;
   void applyUserDocument(const Json::Value& root);
   void applyItems(const Json::Value& entries);
@@ -108,9 +109,9 @@ class DataModel : public engine::RefCounted {
   void applyBeasts(const Json::Value& entries);
   // Mends values no build writes but later scenes cannot live with.
   void checkBeasts();
-  // Keeps text that could not be read under a key of its own, never
-  // overwriting an earlier one.
-  void keepAside(const std::string& stored) const;
+  // Keeps text that could not be read whole under a key of its own, never
+  // overwriting an earlier one; `reason` says why in the log.
+  void keepAside(const std::string& stored, const std::string& reason) const;
   // The form a document is kept aside in: as it is when the store keeps it
   // byte for byte, else marked base64.
   static std::string keptForm(const std::string& stored);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "data/DataModel.h"
 #include "engine/assets/JsonField.h"
@@ -25,6 +26,72 @@ void replaceEntries(Json::Value& root, const char* key, int count,
   for (int i = 0; i < count; ++i) {
     list[static_cast<Json::ArrayIndex>(i)] = entry(i);
   }
+}
+
+// What a saved value is read as; a value of another JSON type reads as
+// missing.
+enum class Kind { Number, Flag };
+
+struct Field {
+  const char* key;
+  Kind kind;
+};
+
+struct EntryList {
+  const char* key;
+  std::vector<Field> fields;
+};
+
+const Field kRecordFields[] = {
+    {"soul", Kind::Number},        {"high-score", Kind::Number}, {"version", Kind::Number},
+    {"skip-tutorial", Kind::Flag}, {"music", Kind::Flag},        {"effect", Kind::Flag},
+};
+
+const EntryList kEntryLists[] = {
+    {"items", {{"type", Kind::Number}, {"level", Kind::Number}}},
+    {"achievements",
+     {{"type", Kind::Number}, {"level", Kind::Number}, {"current-value", Kind::Number}}},
+    {"beasts", {{"id", Kind::Number}, {"state", Kind::Number}, {"claim", Kind::Flag}}},
+};
+
+// False only for a value that is there with another type: a missing one
+// reads as its default, as the first builds' documents expect.
+bool hasKind(const Json::Value& object, const Field& field) {
+  const Json::Value* value = engine::JsonField::find(object, field.key);
+  return value == nullptr || (field.kind == Kind::Number ? value->isNumeric() : value->isBool());
+}
+
+// The first value of a document that the game cannot read as it should
+// ("items"[2] "level"), "" when there is none.
+std::string findMistypedValue(const Json::Value& root) {
+  const auto quoted = [](const char* key) { return "\"" + std::string(key) + "\""; };
+  for (const Field& field : kRecordFields) {
+    if (!hasKind(root, field)) {
+      return quoted(field.key);
+    }
+  }
+  for (const EntryList& list : kEntryLists) {
+    const Json::Value* entries = engine::JsonField::find(root, list.key);
+    if (entries == nullptr) {
+      continue;
+    }
+    if (!entries->isArray()) {
+      return quoted(list.key);
+    }
+    for (Json::ArrayIndex i = 0; i < entries->size(); ++i) {
+      const Json::Value& entry = (*entries)[i];
+      const std::string where = quoted(list.key) + "[" + std::to_string(i) + "]";
+      if (!entry.isObject()) {
+        return where;
+      }
+      for (const Field& field : list.fields) {
+        if (!hasKind(entry, field)) {
+          return where + " " + quoted(field.key);
+        }
+      }
+    }
+  }
+  return "";
 }
 
 }  // namespace
@@ -72,7 +139,7 @@ void DataModel::loadUser() {
   if (!notText.empty()) {
     engine::logError("readUserData error!");
     engine::logError("the stored player document is not text");
-    keepAside(notText);
+    keepAside(notText, "the player document is not text");
   }
   if (stored.empty()) {
     storeUserDocument(getDefaultUserDocument());
@@ -90,10 +157,16 @@ void DataModel::readUserData(const std::string& stored) {
 void DataModel::readStoredDocument(const std::string& stored, const char* error,
                                    Json::Value& root) const {
   if (parseUserDocument(stored, root)) {
+    // What reads as missing would be saved as a default over the player's
+    // value: the document goes aside first, as it is.
+    const std::string mistyped = findMistypedValue(root);
+    if (!mistyped.empty()) {
+      keepAside(stored, mistyped + " does not hold the type it should, so it reads as missing");
+    }
     return;
   }
   engine::logError("%s", error);
-  keepAside(stored);
+  keepAside(stored, "the player document cannot be read");
   const std::string text = getDefaultUserDocument();
   storeUserDocument(text);
   engine::JsonField::parseObject(text, root);
@@ -261,7 +334,7 @@ std::string DataModel::keptForm(const std::string& stored) {
   return kKeptBytesMarker + engine::Base64::encode(stored);
 }
 
-void DataModel::keepAside(const std::string& stored) const {
+void DataModel::keepAside(const std::string& stored, const std::string& reason) const {
   if (stored.empty() || store_ == nullptr) {
     return;
   }
@@ -273,7 +346,7 @@ void DataModel::keepAside(const std::string& stored) const {
     }
     key = std::string(kUnreadableUserKey) + "." + std::to_string(n);
   }
-  engine::logWarning("the unreadable player document is kept under \"%s\"", key.c_str());
+  engine::logWarning("%s; it is kept as it was under \"%s\"", reason.c_str(), key.c_str());
   store_->setStringForKey(key, kept);
 }
 

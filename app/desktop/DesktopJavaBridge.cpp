@@ -289,6 +289,8 @@ void DesktopJavaBridge::readFile() {
   if (dataDirectory_.empty()) {
     return;
   }
+  const engine::AtomicFile file(filePath());
+  file.removeStaleTemporary();
   std::string text;
   int error = 0;
   if (!engine::FileUtils::readFile(filePath(), text, &error)) {
@@ -304,34 +306,69 @@ void DesktopJavaBridge::readFile() {
   Json::Value root;
   if (!engine::JsonField::parseObject(text, root)) {
     engine::logWarning("%s cannot be read; the local leaderboard starts empty", kFileName);
-    writable_ = engine::AtomicFile(filePath()).keepAside();
+    writable_ = file.keepAside();
     return;
   }
-  readDocument(root);
+  std::string damaged = readScores(root);
+  const std::string achievements = readAchievements(root);
+  damaged = damaged.empty() ? achievements : damaged;
+  if (!damaged.empty()) {
+    engine::logWarning("DesktopJavaBridge: %s is damaged and left out of %s", damaged.c_str(),
+                       kFileName);
+    // The next write would leave it out for good.
+    writable_ = file.keepCopy(text);
+  }
 }
 
-void DesktopJavaBridge::readDocument(const Json::Value& root) {
-  // Entries written before dates were kept are bare distances.
-  for (const Json::Value& score : engine::JsonField::getArray(root, "scores")) {
-    if (static_cast<int>(leaderboard_.size()) >= kLeaderboardSize) {
-      break;
-    }
+std::string DesktopJavaBridge::readScores(const Json::Value& root) {
+  std::string damaged;
+  const Json::Value* scores = engine::JsonField::find(root, "scores");
+  if (scores != nullptr && !scores->isArray()) {
+    damaged = "\"scores\"";
+  }
+  const Json::Value& entries = engine::JsonField::getArray(root, "scores");
+  for (Json::ArrayIndex i = 0; i < entries.size(); ++i) {
+    const Json::Value& score = entries[i];
+    const std::string where = "\"scores\"[" + std::to_string(i) + "]";
+    const Json::Value* date = engine::JsonField::find(score, "date");
+    // Entries written before dates were kept are bare distances.
     if (score.isInt()) {
       leaderboard_.push_back(LeaderboardEntry{score.asInt(), ""});
     } else if (score.isObject() && score["distance"].isInt()) {
-      const Json::Value& date = score["date"];
+      const bool dated = date != nullptr && date->isString();
       leaderboard_.push_back(
-          LeaderboardEntry{score["distance"].asInt(), date.isString() ? date.asString() : ""});
+          LeaderboardEntry{score["distance"].asInt(), dated ? date->asString() : ""});
+      if (date != nullptr && !dated && damaged.empty()) {
+        damaged = where + " \"date\"";
+      }
+    } else if (damaged.empty()) {
+      damaged = where;
     }
   }
   std::stable_sort(
       leaderboard_.begin(), leaderboard_.end(),
       [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.distance > b.distance; });
-  for (const Json::Value& id : engine::JsonField::getArray(root, "achievements")) {
-    if (id.isString()) {
-      achievements_.insert(id.asString());
+  if (leaderboard_.size() > static_cast<size_t>(kLeaderboardSize)) {
+    leaderboard_.resize(kLeaderboardSize);
+  }
+  return damaged;
+}
+
+std::string DesktopJavaBridge::readAchievements(const Json::Value& root) {
+  std::string damaged;
+  const Json::Value* ids = engine::JsonField::find(root, "achievements");
+  if (ids != nullptr && !ids->isArray()) {
+    damaged = "\"achievements\"";
+  }
+  const Json::Value& entries = engine::JsonField::getArray(root, "achievements");
+  for (Json::ArrayIndex i = 0; i < entries.size(); ++i) {
+    if (entries[i].isString()) {
+      achievements_.insert(entries[i].asString());
+    } else if (damaged.empty()) {
+      damaged = "\"achievements\"[" + std::to_string(i) + "]";
     }
   }
+  return damaged;
 }
 
 void DesktopJavaBridge::writeFile() const {

@@ -76,7 +76,10 @@ class DesktopJavaBridge : public JavaBridge {
   void later(const char* key, float delay, std::function<void()> action);
   std::string filePath() const;
   void readFile();
-  void readDocument(const Json::Value& root);
+  // Each reads its list from the file's document and says where the first
+  // value it had to leave out is, "" when there is none.
+  std::string readScores(const Json::Value& root);
+  std::string readAchievements(const Json::Value& root);
   void writeFile() const;
 
   ServiceMode mode_;

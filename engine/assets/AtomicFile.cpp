@@ -145,12 +145,29 @@ void AtomicFile::removeStaleTemporary() const {
   }
 }
 
-bool AtomicFile::keepAside() const {
-  const std::string target = getTargetPath();
+std::string AtomicFile::freeAsidePath(const std::string& target) {
   std::string aside = target + ".unreadable";
   for (int n = 1; FileUtils::exists(aside); ++n) {
     aside = target + ".unreadable." + std::to_string(n);
   }
+  return aside;
+}
+
+bool AtomicFile::keepCopy(const std::string& contents) const {
+  const std::string target = getTargetPath();
+  const std::string aside = freeAsidePath(target);
+  if (target.empty() || !AtomicFile(aside).write(contents)) {
+    logError("AtomicFile: cannot keep a copy of \"%s\" as \"%s\"", path_.c_str(), aside.c_str());
+    return false;
+  }
+  logWarning("AtomicFile: a copy of \"%s\" as it was is kept as \"%s\"", target.c_str(),
+             aside.c_str());
+  return true;
+}
+
+bool AtomicFile::keepAside() const {
+  const std::string target = getTargetPath();
+  const std::string aside = freeAsidePath(target);
   if (target.empty() || std::rename(target.c_str(), aside.c_str()) != 0) {
     logError(
         "AtomicFile: \"%s\" is unreadable and cannot be kept as \"%s\": %s; nothing will be "

@@ -35,12 +35,19 @@ class AtomicFile {
   // one can be written without losing it. False (logged) when it cannot be
   // moved; it must then not be written over.
   bool keepAside() const;
+  // Keeps `contents`, what the file held when it was read, in a copy under
+  // the first free one of those names, and leaves the file as it is: for a
+  // file read only in part, which the next write would replace.
+  bool keepCopy(const std::string& contents) const;
 
   // Test hook asked before each step; returning false makes that step fail
   // as the system would (a full disk for Write, an I/O error otherwise).
   void setFaultHook(std::function<bool(Step)> hook) { fault_ = std::move(hook); }
 
  private:
+  // The first of PATH.unreadable, PATH.unreadable.1 ... that is not taken,
+  // beside the file the path leads to.
+  static std::string freeAsidePath(const std::string& target);
   bool writeTemporary(const std::string& temporary, const std::string& contents) const;
   // False, with errno set, when the fault hook fails `step`.
   bool allowed(Step step, int error) const;

@@ -177,12 +177,46 @@ TEST_F(DesktopJavaBridgeTest, ADamagedServiceFileIsKeptAsideAndAFreshOneStarts) 
   EXPECT_TRUE(install(ServiceMode::Available)->getLeaderboard().empty());
   EXPECT_EQ(saveDir_.read(std::string(DesktopJavaBridge::kFileName) + ".unreadable"), damaged);
   EXPECT_EQ(saveDir_.read(std::string(DesktopJavaBridge::kFileName) + ".unreadable.1"), "[");
+}
 
-  // Values of the wrong type are skipped; the file itself is sound.
-  saveDir_.write(DesktopJavaBridge::kFileName,
-                 "{\"scores\": [\"x\", 12, {}], \"achievements\": 5}");
-  EXPECT_EQ(install(ServiceMode::Available)->getLeaderboard(), std::vector<int>{12});
-  EXPECT_FALSE(saveDir_.exists(std::string(DesktopJavaBridge::kFileName) + ".unreadable.2"));
+TEST_F(DesktopJavaBridgeTest, EntriesDroppedAsDamagedAreKeptInACopyOfTheFile) {
+  const std::string copy = std::string(DesktopJavaBridge::kFileName) + ".unreadable";
+  const struct {
+    const char* text;
+    std::vector<int> read;
+    const char* damaged;  // "" for a sound file
+  } cases[] = {
+      {R"({"scores": ["x", 12, {}], "achievements": ["a"]})", {12}, "\"scores\"[0]"},
+      {R"({"scores": [{"distance": 30, "date": 5}, 20]})", {30, 20}, "\"scores\"[0] \"date\""},
+      {R"({"scores": [7], "achievements": 5})", {7}, "\"achievements\""},
+      {R"({"scores": [7], "achievements": ["a", 3]})", {7}, "\"achievements\"[1]"},
+      {R"({"scores": {"distance": 7}})", {}, "\"scores\""},
+      {R"({"player": "Local player", "scores": [{"distance": 9, "date": ""}, 8]})", {9, 8}, ""},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.write(DesktopJavaBridge::kFileName, c.text);
+    LogCapture log;
+    EXPECT_EQ(install(ServiceMode::Available, dir.path())->getLeaderboard(), c.read) << c.text;
+    EXPECT_EQ(dir.read(DesktopJavaBridge::kFileName), c.text) << "read in place";
+    if (*c.damaged != '\0') {
+      EXPECT_TRUE(log.contains(std::string(c.damaged) + " is damaged")) << c.text;
+      EXPECT_EQ(dir.read(copy), c.text);
+    } else {
+      EXPECT_FALSE(dir.exists(copy)) << c.text;
+    }
+    JavaBridge::setInstance(nullptr);
+  }
+}
+
+TEST_F(DesktopJavaBridgeTest, TheBestOfAnyNumberOfStoredScoresAreKept) {
+  std::string scores;
+  for (int distance = 1; distance <= 14; ++distance) {
+    scores += (scores.empty() ? "" : ", ") + std::to_string(distance * 10);
+  }
+  saveDir_.write(DesktopJavaBridge::kFileName, "{\"scores\": [" + scores + "]}");
+  EXPECT_EQ(install(ServiceMode::Available)->getLeaderboard(),
+            (std::vector<int>{140, 130, 120, 110, 100, 90, 80, 70, 60, 50}));
 }
 
 TEST_F(DesktopJavaBridgeTest, NestingHiddenInCommentsIsADamagedServiceFile) {

@@ -338,6 +338,45 @@ TEST_F(PlayerSaveTest, ValuesOfTheWrongTypeReadAsMissing) {
   EXPECT_EQ(root["achievements"][0]["type"].asInt(), 1);
 }
 
+TEST_F(PlayerSaveTest, ADocumentWithAMistypedValueIsKeptBeforeItIsSavedOver) {
+  const struct {
+    const char* text;
+    const char* key;  // "" for a document whose values all have their types
+  } cases[] = {
+      {R"({"soul":"14952","high-score":4000})", "\"soul\""},
+      {R"({"soul":5,"music":1})", "\"music\""},
+      {R"({"items":{"type":1,"level":5}})", "\"items\""},
+      {R"({"items":[{"type":1,"level":2},{"type":2,"level":"5"}]})", "\"items\"[1] \"level\""},
+      {R"({"achievements":[5]})", "\"achievements\"[0]"},
+      {R"({"beasts":[{"id":2,"state":3,"claim":0}]})", "\"beasts\"[0] \"claim\""},
+      {R"({"soul":12.5,"items":[{"type":3}],"extra":"text"})", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string stored = security_->encrypt(c.text);
+    store().setStringForKey(DataModel::kUserKey, stored);
+    {
+      LogCapture log;
+      load();
+      EXPECT_FALSE(log.contains("readUserData error!")) << c.text;
+      if (*c.key != '\0') {
+        EXPECT_TRUE(log.contains(std::string(c.key) + " does not hold")) << c.text;
+      }
+    }
+    model_->saveDatas();
+    model_->saveDatas();
+    if (*c.key != '\0') {
+      EXPECT_EQ(store().getStringForKey(DataModel::kUnreadableUserKey), stored) << c.text;
+    } else {
+      EXPECT_FALSE(store().hasKey(DataModel::kUnreadableUserKey)) << c.text;
+    }
+    EXPECT_FALSE(store().hasKey(std::string(DataModel::kUnreadableUserKey) + ".1")) << c.text;
+    model_.reset();
+    EngineTest::TearDown();
+    ::unlink(saveDir_.file("store.json").c_str());
+    EngineTest::SetUp();
+  }
+}
+
 TEST_F(PlayerSaveTest, BeastSelectionsNoBuildWritesFallBackPerForm) {
   // Wings: beast 1 in an unknown state beside a selected beast 2. Power:
   // nothing selected. Tiny: two selected.
