@@ -12,12 +12,24 @@ const float kTopMargin = 24.0f;
 }  // namespace
 
 void SaveNotice::saved(bool ok) {
+  report(Progress, ok);
+}
+
+void SaveNotice::leaderboardSaved(bool ok) {
+  report(Leaderboard, ok);
+}
+
+void SaveNotice::report(int source, bool ok) {
   engine::Director* director = engine::Director::getInstance();
-  if (ok) {
+  engine::Node* shown = director->getNotificationNode();
+  const int before = shown != nullptr ? shown->getTag() : 0;
+  const int failed = ok ? before & ~source : before | source;
+  if (failed == 0) {
     director->setNotificationNode(nullptr);
     return;
   }
-  if (director->getNotificationNode() != nullptr) {
+  if (shown != nullptr) {
+    shown->setTag(failed);
     return;
   }
   engine::Label* label =
@@ -32,5 +44,6 @@ void SaveNotice::saved(bool ok) {
   const engine::SizeF size = director->getVisibleSize();
   label->setPosition(
       engine::PointF(origin.x + size.width / 2.0f, origin.y + size.height - kTopMargin));
+  label->setTag(failed);
   director->setNotificationNode(label);
 }

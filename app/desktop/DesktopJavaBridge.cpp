@@ -68,8 +68,15 @@ std::string today() {
 }  // namespace
 
 DesktopJavaBridge::DesktopJavaBridge(ServiceMode mode, std::string dataDirectory, bool attended)
-    : mode_(mode), dataDirectory_(std::move(dataDirectory)), attended_(attended) {
+    : mode_(mode),
+      dataDirectory_(std::move(dataDirectory)),
+      attended_(attended),
+      file_(dataDirectory_ + "/" + kFileName) {
   readFile();
+  if (!writable_) {
+    // Said once the game is on screen, where the player sees it.
+    later("unwritable", 0.0f, [this] { reportWrite(false); });
+  }
 }
 
 DesktopJavaBridge::~DesktopJavaBridge() {
@@ -281,24 +288,26 @@ void DesktopJavaBridge::later(const char* key, float delay, std::function<void()
                                         [action = std::move(action)](float) { action(); });
 }
 
-std::string DesktopJavaBridge::filePath() const {
-  return dataDirectory_ + "/" + kFileName;
+void DesktopJavaBridge::reportWrite(bool written) const {
+  if (writeObserver_) {
+    writeObserver_(written);
+  }
 }
 
 void DesktopJavaBridge::readFile() {
   if (dataDirectory_.empty()) {
     return;
   }
-  const engine::AtomicFile file(filePath());
-  file.removeStaleTemporary();
+  file_.removeStaleTemporary();
   std::string text;
   int error = 0;
-  if (!engine::FileUtils::readFile(filePath(), text, &error)) {
+  if (!engine::FileUtils::readFile(file_.getPath(), text, &error)) {
     if (error != ENOENT) {
       // Taking it for "no scores" would store an empty leaderboard over the
       // player's at the next score.
       engine::logError("DesktopJavaBridge: cannot read \"%s\": %s; nothing will be saved over it",
-                       filePath().c_str(), engine::FileUtils::describeReadError(error).c_str());
+                       file_.getPath().c_str(),
+                       engine::FileUtils::describeReadError(error).c_str());
       writable_ = false;
     }
     return;
@@ -306,7 +315,7 @@ void DesktopJavaBridge::readFile() {
   Json::Value root;
   if (!engine::JsonField::parseObject(text, root)) {
     engine::logWarning("%s cannot be read; the local leaderboard starts empty", kFileName);
-    writable_ = file.keepAside();
+    writable_ = file_.keepAside();
     return;
   }
   std::string damaged = readScores(root);
@@ -316,7 +325,7 @@ void DesktopJavaBridge::readFile() {
     engine::logWarning("DesktopJavaBridge: %s is damaged and left out of %s", damaged.c_str(),
                        kFileName);
     // The next write would leave it out for good.
-    writable_ = file.keepCopy(text);
+    writable_ = file_.keepCopy(text);
   }
 }
 
@@ -372,7 +381,13 @@ std::string DesktopJavaBridge::readAchievements(const Json::Value& root) {
 }
 
 void DesktopJavaBridge::writeFile() const {
-  if (dataDirectory_.empty() || !writable_) {
+  if (dataDirectory_.empty()) {
+    return;
+  }
+  if (!writable_) {
+    engine::logError("DesktopJavaBridge: not saving over \"%s\", which could not be read",
+                     file_.getPath().c_str());
+    reportWrite(false);
     return;
   }
   Json::Value root(Json::objectValue);
@@ -388,5 +403,5 @@ void DesktopJavaBridge::writeFile() const {
   for (const std::string& id : achievements_) {
     root["achievements"].append(id);
   }
-  engine::AtomicFile(filePath()).write(engine::JsonField::writeIndented(root));
+  reportWrite(file_.write(engine::JsonField::writeIndented(root)));
 }

@@ -10,6 +10,7 @@
 #include "desktop/ServiceMode.h"
 #include "desktop/overlay/LeaderboardEntry.h"
 #include "desktop/overlay/ServiceOverlay.h"
+#include "engine/assets/AtomicFile.h"
 #include "engine/base/RefPtr.h"
 #include "platform/JavaBridge.h"
 #include "platform/NativeCallback.h"
@@ -47,6 +48,13 @@ class DesktopJavaBridge : public JavaBridge {
                             const std::string& signature,
                             const std::vector<JavaValue>& arguments) override;
 
+  // Told whether each write of the service's file worked, and on the first
+  // frame when the file cannot be written over at all.
+  void setWriteObserver(std::function<void(bool written)> observer) {
+    writeObserver_ = std::move(observer);
+  }
+  engine::AtomicFile& getFile() { return file_; }
+
   // Asks the player, over the game, whether to end the program; ends it
   // (Director::quit) when they say so.
   void askToQuit();
@@ -74,7 +82,7 @@ class DesktopJavaBridge : public JavaBridge {
   // Runs `action` after `delay` seconds on the main thread; a later request
   // under the same key replaces a pending one.
   void later(const char* key, float delay, std::function<void()> action);
-  std::string filePath() const;
+  void reportWrite(bool written) const;
   void readFile();
   // Each reads its list from the file's document and says where the first
   // value it had to leave out is, "" when there is none.
@@ -85,6 +93,8 @@ class DesktopJavaBridge : public JavaBridge {
   ServiceMode mode_;
   std::string dataDirectory_;
   bool attended_ = false;
+  engine::AtomicFile file_;
+  std::function<void(bool)> writeObserver_;
   engine::RefPtr<ServiceOverlay> overlay_;
   const void* overlayDirector_ = nullptr;
   // The row of the latest posted run in the leaderboard, -1 for none.

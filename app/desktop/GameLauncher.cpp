@@ -15,6 +15,7 @@
 
 #include "app/GameApp.h"
 #include "app/MainHandler.h"
+#include "app/SaveNotice.h"
 #include "data/DataModel.h"
 #include "desktop/Autoplayer.h"
 #include "desktop/DesktopJavaBridge.h"
@@ -192,6 +193,7 @@ int GameLauncher::launch(const std::function<int()>& body) {
   // Only a player at a window closes the ad card and answers the sign-in.
   const bool attended = !options_.headless && !options_.autoplay && options_.simulateRuns == 0;
   auto bridge = std::make_unique<DesktopJavaBridge>(options_.services, saveDir_, attended);
+  bridge->setWriteObserver(SaveNotice::leaderboardSaved);
   // Back on the first screen asks over the game before the program ends.
   director->setQuitPrompt([desktop = bridge.get()] { desktop->askToQuit(); });
   JavaBridge::setInstance(std::move(bridge));

@@ -179,6 +179,50 @@ TEST_F(DesktopJavaBridgeTest, ADamagedServiceFileIsKeptAsideAndAFreshOneStarts) 
   EXPECT_EQ(saveDir_.read(std::string(DesktopJavaBridge::kFileName) + ".unreadable.1"), "[");
 }
 
+TEST_F(DesktopJavaBridgeTest, EveryWriteOfTheFileReportsWhetherItWorked) {
+  using Step = engine::AtomicFile::Step;
+  DesktopJavaBridge* bridge = install(ServiceMode::Available);
+  std::vector<bool> writes;
+  bridge->setWriteObserver([&writes](bool written) { writes.push_back(written); });
+  signIn();
+  GameServiceHelper::postHighScore(100);
+  ASSERT_EQ(writes, std::vector<bool>{true});
+  const std::string before = saveDir_.read(DesktopJavaBridge::kFileName);
+  int distance = 200;
+  for (Step failing : {Step::Create, Step::Write, Step::Sync, Step::Close, Step::Rename}) {
+    bridge->getFile().setFaultHook([failing](Step step) { return step != failing; });
+    writes.clear();
+    GameServiceHelper::postHighScore(distance++);
+    EXPECT_EQ(writes, std::vector<bool>{false}) << static_cast<int>(failing);
+    EXPECT_EQ(saveDir_.read(DesktopJavaBridge::kFileName), before);
+    EXPECT_FALSE(saveDir_.exists(std::string(DesktopJavaBridge::kFileName) + ".tmp"));
+  }
+  bridge->getFile().setFaultHook(nullptr);
+  writes.clear();
+  GameServiceHelper::unlockAchievement("kova.test");
+  EXPECT_EQ(writes, std::vector<bool>{true});
+  EXPECT_EQ(install(ServiceMode::Available)->getLeaderboard().size(), 6u) << "all in the end";
+}
+
+TEST_F(DesktopJavaBridgeTest, AFileThatCannotBeWrittenOverIsReportedOnTheFirstFrame) {
+  ASSERT_EQ(::mkfifo(saveDir_.file(DesktopJavaBridge::kFileName).c_str(), 0600), 0);
+  DesktopJavaBridge* bridge = install(ServiceMode::Available);
+  std::vector<bool> writes;
+  bridge->setWriteObserver([&writes](bool written) { writes.push_back(written); });
+  stepFrames(1);
+  EXPECT_EQ(writes, std::vector<bool>{false});
+  signIn();
+  GameServiceHelper::postHighScore(100);
+  EXPECT_EQ(writes, (std::vector<bool>{false, false}));
+}
+
+TEST_F(DesktopJavaBridgeTest, AStaleTemporaryFileIsRemovedAtLaunch) {
+  saveDir_.write(DesktopJavaBridge::kFileName, "{\"scores\": [40]}");
+  saveDir_.write(std::string(DesktopJavaBridge::kFileName) + ".tmp", "{\"scores\": [4");
+  EXPECT_EQ(install(ServiceMode::Available)->getLeaderboard(), std::vector<int>{40});
+  EXPECT_FALSE(saveDir_.exists(std::string(DesktopJavaBridge::kFileName) + ".tmp"));
+}
+
 TEST_F(DesktopJavaBridgeTest, EntriesDroppedAsDamagedAreKeptInACopyOfTheFile) {
   const std::string copy = std::string(DesktopJavaBridge::kFileName) + ".unreadable";
   const struct {

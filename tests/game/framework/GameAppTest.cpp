@@ -130,6 +130,19 @@ TEST_F(GameAppTest, AFailedSaveShowsALineOverEverySceneUntilASaveWorks) {
   EXPECT_EQ(notice(), nullptr);
 }
 
+TEST_F(GameAppTest, TheLineStaysWhileTheProgressOrTheLeaderboardLastFailedToSave) {
+  launch(1366.0f, 768.0f);
+  SaveNotice::leaderboardSaved(false);
+  ASSERT_NE(notice(), nullptr);
+  MainModel::getInstance()->saveDatas();
+  EXPECT_NE(notice(), nullptr) << "a save of the progress says nothing of the leaderboard";
+  SaveNotice::saved(false);
+  SaveNotice::leaderboardSaved(true);
+  EXPECT_NE(notice(), nullptr);
+  SaveNotice::saved(true);
+  EXPECT_EQ(notice(), nullptr);
+}
+
 TEST_F(GameAppTest, AStoreThatCannotBeReadShowsTheLineAtLaunch) {
   ASSERT_EQ(::symlink("store.json", saveDir_.file("store.json").c_str()), 0);
   launch(1366.0f, 768.0f);
