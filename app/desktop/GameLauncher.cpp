@@ -98,6 +98,17 @@ bool GameLauncher::prepareFolders() {
                  saveDir_.c_str());
     return false;
   }
+  // Refused rather than played unsaved: a player would lose the whole
+  // session's progress to a line on the screen they might not read.
+  folderLock_ = std::make_unique<SaveFolderLock>(saveDir_);
+  if (folderLock_->isInUse()) {
+    std::fprintf(stderr,
+                 "kova-running: the save folder \"%s\" is in use by another game of "
+                 "Kova-running.\n"
+                 "Close that game first, or play on another save with --save-dir DIR.\n",
+                 saveDir_.c_str());
+    return false;
+  }
   return true;
 }
 

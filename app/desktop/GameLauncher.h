@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "desktop/LaunchOptions.h"
+#include "desktop/SaveFolderLock.h"
 #include "desktop/TemporaryFolder.h"
 
 class ScaledEffectPlayer;
@@ -54,4 +55,6 @@ class GameLauncher {
   std::string resourcesDir_;
   std::string saveDir_;
   std::unique_ptr<TemporaryFolder> simulationSave_;
+  // Held from before the save is first read until the program ends.
+  std::unique_ptr<SaveFolderLock> folderLock_;
 };
