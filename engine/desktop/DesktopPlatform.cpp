@@ -13,6 +13,7 @@
 #include "engine/desktop/InputPlayback.h"
 #include "engine/desktop/InputRecorder.h"
 #include "engine/desktop/LetterboxRenderer.h"
+#include "engine/desktop/QuitSignals.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -166,6 +167,10 @@ void DesktopPlatform::setWindowedSize(const SizeF& size) {
 }
 
 int DesktopPlatform::run(Application& application) {
+  // Ours before SDL starts, which would otherwise take SIGINT and SIGTERM
+  // for itself and leave SIGHUP to end the program unsaved.
+  const QuitSignals signals;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   Director* director = Director::getInstance();
   if (!config_.recordPath.empty()) {
     recorder_ = std::make_unique<InputRecorder>();
@@ -213,7 +218,8 @@ int DesktopPlatform::run(Application& application) {
   if (!config_.screenshotPath.empty() && !writeScreenshot()) {
     return kExitScreenshotFailed;
   }
-  return kExitOk;
+  const int signal = QuitSignals::received();
+  return signal != 0 ? kExitSignalled + signal : kExitOk;
 }
 
 bool DesktopPlatform::writeScreenshot() {
@@ -315,6 +321,9 @@ bool DesktopPlatform::waitWhileStopped(Application& application) {
 }
 
 bool DesktopPlatform::pumpEvents(Application& application) {
+  if (QuitSignals::received() != 0) {
+    return false;
+  }
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
     return true;
   }

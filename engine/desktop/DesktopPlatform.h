@@ -44,12 +44,13 @@ struct DesktopConfig {
 
 // Runs an application on a Linux desktop through SDL: makes the window (or
 // none when headless), calls the launch, and loops until the window is
-// closed, the frame budget is spent or the game quits (Director::quit,
-// which the application hears as a closing). The window can be resized
-// (the picture keeps its shape, letterboxed into the size the window really
-// has) and made fullscreen with F11 or Alt+Enter. Losing the focus or being minimised sends the
-// application to the background, which stops the frame loop; the loop then sleeps until the window
-// comes back.
+// closed, the frame budget is spent, the game quits (Director::quit) or a
+// signal asks it to end; the application hears the last two as a closing.
+// The window can be resized (the picture keeps its shape, letterboxed into
+// the size the window really has) and made fullscreen with F11 or
+// Alt+Enter. Losing the focus or being minimised sends the application to
+// the background, which stops the frame loop; the loop then sleeps until
+// the window comes back.
 class DesktopPlatform {
  public:
   static constexpr float kMaxFrameTime = 0.05f;
@@ -59,6 +60,9 @@ class DesktopPlatform {
   static constexpr int kExitNoWindow = 2;
   static constexpr int kExitScreenshotFailed = 3;
   static constexpr int kExitNoRecordFile = 2;
+  // Plus the signal's number, when SIGTERM, SIGINT or SIGHUP closed the
+  // game (after its exit save, as a closed window does).
+  static constexpr int kExitSignalled = 128;
 
   explicit DesktopPlatform(DesktopConfig config);
   ~DesktopPlatform();
