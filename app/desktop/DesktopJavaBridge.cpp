@@ -55,6 +55,22 @@ std::string achievementTitle(const std::string& id) {
   return id;
 }
 
+// The list under `key`; `damaged` names it when it is there but is no list.
+const Json::Value& listOf(const Json::Value& root, const char* key, std::string& damaged) {
+  const Json::Value* list = engine::JsonField::find(root, key);
+  if (list != nullptr && !list->isArray()) {
+    damaged = "\"" + std::string(key) + "\"";
+  }
+  return engine::JsonField::getArray(root, key);
+}
+
+// Best first, and of equal distances the earlier first.
+void sortByDistance(std::vector<LeaderboardEntry>& entries) {
+  std::stable_sort(
+      entries.begin(), entries.end(),
+      [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.distance > b.distance; });
+}
+
 std::string today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -234,9 +250,7 @@ void DesktopJavaBridge::postScore(int score) {
     return;
   }
   leaderboard_.push_back(LeaderboardEntry{score, today()});
-  std::stable_sort(
-      leaderboard_.begin(), leaderboard_.end(),
-      [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.distance > b.distance; });
+  sortByDistance(leaderboard_);
   if (leaderboard_.size() > static_cast<size_t>(kLeaderboardSize)) {
     leaderboard_.resize(kLeaderboardSize);
   }
@@ -331,11 +345,7 @@ void DesktopJavaBridge::readFile() {
 
 std::string DesktopJavaBridge::readScores(const Json::Value& root) {
   std::string damaged;
-  const Json::Value* scores = engine::JsonField::find(root, "scores");
-  if (scores != nullptr && !scores->isArray()) {
-    damaged = "\"scores\"";
-  }
-  const Json::Value& entries = engine::JsonField::getArray(root, "scores");
+  const Json::Value& entries = listOf(root, "scores", damaged);
   for (Json::ArrayIndex i = 0; i < entries.size(); ++i) {
     const Json::Value& score = entries[i];
     const std::string where = "\"scores\"[" + std::to_string(i) + "]";
@@ -354,9 +364,7 @@ std::string DesktopJavaBridge::readScores(const Json::Value& root) {
       damaged = where;
     }
   }
-  std::stable_sort(
-      leaderboard_.begin(), leaderboard_.end(),
-      [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.distance > b.distance; });
+  sortByDistance(leaderboard_);
   if (leaderboard_.size() > static_cast<size_t>(kLeaderboardSize)) {
     leaderboard_.resize(kLeaderboardSize);
   }
@@ -365,11 +373,7 @@ std::string DesktopJavaBridge::readScores(const Json::Value& root) {
 
 std::string DesktopJavaBridge::readAchievements(const Json::Value& root) {
   std::string damaged;
-  const Json::Value* ids = engine::JsonField::find(root, "achievements");
-  if (ids != nullptr && !ids->isArray()) {
-    damaged = "\"achievements\"";
-  }
-  const Json::Value& entries = engine::JsonField::getArray(root, "achievements");
+  const Json::Value& entries = listOf(root, "achievements", damaged);
   for (Json::ArrayIndex i = 0; i < entries.size(); ++i) {
     if (entries[i].isString()) {
       achievements_.insert(entries[i].asString());
