@@ -1,7 +1,6 @@
 #include "engine/assets/KeyValueStore.h"
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "engine/assets/FileUtils.h"
