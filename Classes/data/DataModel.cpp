@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/ItemTable.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/JsonField.h"
 #include "engine/base/Log.h"
@@ -14,8 +15,18 @@
 
 namespace {
 
-const int kItemCount = 5;
 const int kAchievementCount = 10;
+
+// A pickup of the item whose row names `id`; any other id leaves its type 0.
+Item* createPickup(const std::string& id) {
+  Item* pickup = Item::create(id);
+  for (const ItemDefinition& item : ItemTable::all()) {
+    if (pickup != nullptr && item.pickupId != nullptr && id == item.pickupId) {
+      pickup->setType(item.type);
+    }
+  }
+  return pickup;
+}
 
 }  // namespace
 
@@ -189,8 +200,8 @@ GameObject* DataModel::findGameObject(const std::string& id) const {
 
 void DataModel::loadItemShops() {
   itemShopList_ = ItemShopList::create();
-  for (int type = 1; type <= kItemCount; ++type) {
-    itemShopList_->pushBack(ItemShop::create(type));
+  for (const ItemDefinition& item : ItemTable::all()) {
+    itemShopList_->pushBack(ItemShop::create(item.type));
   }
 }
 
@@ -217,7 +228,7 @@ GameObject* DataModel::createGameObject(int type, const std::string& id) {
     case GameObjectType::Soul:
       return Soul::create();
     case GameObjectType::Item:
-      return Item::create(id);
+      return createPickup(id);
     case GameObjectType::Decoration:
       return Decoration::create();
     default:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "data/ItemTable.h"
 #include "engine/assets/JsonField.h"
 #include "engine/assets/KeyValueStore.h"
 #include "engine/base/Base64.h"
@@ -98,8 +99,10 @@ std::string findMistypedValue(const Json::Value& root) {
 
 std::string DataModel::getDefaultUserDocument() {
   std::string text = "{\"items\":[";
-  for (int type = 1; type <= ItemType::Tsunami; ++type) {
-    text += (type > 1 ? ",{\"type\":" : "{\"type\":") + std::to_string(type) + ",\"level\":1}";
+  const char* separator = "";
+  for (const ItemDefinition& item : ItemTable::all()) {
+    text += separator + std::string("{\"type\":") + std::to_string(item.type) + ",\"level\":1}";
+    separator = ",";
   }
   text += "],\"achievements\":[";
   for (int type = 1; type <= AchievementType::Deaths; ++type) {

@@ -2,18 +2,15 @@
 
 #include <string>
 
+#include "data/ItemTable.h"
 #include "engine/base/RefCounted.h"
 
-// The five items.
-namespace ItemType {
-enum : int { Protect = 1, Double = 2, Invisible = 3, Magnet = 4, Tsunami = 5 };
-}
-
 // One item of the shop: its texts, pictures, prices and per-level effect,
-// and the timer of its effect during a run. Lives as long as the content.
+// copied from its row of the item table, its level, and the timer of its
+// effect during a run. Lives as long as the content.
 class ItemShop : public engine::RefCounted {
  public:
-  static constexpr int kMaxLevel = 8;
+  static constexpr int kMaxLevel = ItemDefinition::kLevels;
 
   // Timer states of an item's effect.
   enum State : int { Idle = 0, Running = 1, Ending = 2, EndWarned = 3, Expired = 4 };
@@ -51,6 +48,9 @@ class ItemShop : public engine::RefCounted {
   virtual void setIconFileName(const std::string& fileName);
   virtual bool setUp(int type);
 
+  // The item's row of the item table; null for a type the table lacks.
+  const ItemDefinition* getDefinition() const;
+
   // Advances the effect's timer; true when the effect expired in this call.
   bool step(float dt);
   // False when the state is already `state`.
@@ -61,11 +61,11 @@ class ItemShop : public engine::RefCounted {
   void changeLevelInvisible(int level);
   void changeLevelMagnet(int level);
   void changeLevelTsunami(int level);
+  // Cost, seconds and info of `level` from the level table of `item`; a
+  // level outside the table rewrites only the info.
+  void changeLevel(const ItemDefinition& item, int level);
 
  private:
-  // Cost and seconds of `level` from `table`, when it is a row of it.
-  void applyLevelRow(const int (*table)[2], int level);
-
   int type_ = 0;
   float timeCount_ = 0.0f;
   int timeAffected_ = 0;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "data/ItemTable.h"
 #include "engine/base/Log.h"
 #include "engine/base/ValueBox.h"
 #include "framework/EventCode.h"
@@ -10,25 +11,26 @@
 namespace {
 
 // The seconds of `item`'s current level raised by a bonus in percent.
-void applyDurationBonus(ItemShop* item, int bonus) {
-  switch (item->getType()) {
-    case ItemType::Protect:
-      item->changeLevelProtect(item->getCurrentLevel());
-      break;
-    case ItemType::Invisible:
-      item->changeLevelInvisible(item->getCurrentLevel());
-      break;
-    case ItemType::Magnet:
-      item->changeLevelMagnet(item->getCurrentLevel());
-      break;
-    default:
-      return;
-  }
+void applyDurationBonus(ItemShop* item, const ItemDefinition& definition, int bonus) {
+  item->changeLevel(definition, item->getCurrentLevel());
   if (bonus != 0) {
     const float seconds = static_cast<float>(item->getTimeAffected());
     item->setTimeAffected(
         static_cast<int>(std::ceil(seconds * (1.0f + static_cast<float>(bonus) / 100.0f))));
   }
+}
+
+// The sum of one bonus over the selected beasts.
+int selectedBonus(const DataModel::BeastList* beasts, int (Beast::*bonus)() const) {
+  int sum = 0;
+  if (beasts != nullptr) {
+    for (const auto& beast : *beasts) {
+      if (beast->getState() == BeastState::Selected) {
+        sum += (beast.get()->*bonus)();
+      }
+    }
+  }
+  return sum;
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ engine::RefList<Beast>* MainModel::findBeasts(int form) const {
 }
 
 bool MainModel::isUnlimitedItemShop(int type) const {
-  return (type == ItemType::Double || type == ItemType::Magnet) && isItemBought(type);
+  const ItemDefinition* item = ItemTable::find(type);
+  return item != nullptr && item->unlimitedWhenBought && isItemBought(type);
 }
 
 bool MainModel::isItemBought(int type) const {
@@ -258,24 +261,15 @@ void MainModel::countAchievement(int type, int amount) {
 }
 
 void MainModel::reloadItemShopValue() {
-  int magnet = 0;
-  int protect = 0;
-  int invisible = 0;
-  if (DataModel::BeastList* beasts = getBeastList()) {
-    for (const auto& beast : *beasts) {
-      if (beast->getState() == BeastState::Selected) {
-        magnet += beast->getMagnetBonus();
-        protect += beast->getProtectBonus();
-        invisible += beast->getInvisibleBonus();
-      }
-    }
+  DataModel::ItemShopList* items = getItemShopList();
+  if (items == nullptr) {
+    return;
   }
-  if (DataModel::ItemShopList* items = getItemShopList()) {
-    for (const auto& item : *items) {
-      const int type = item->getType();
-      applyDurationBonus(item.get(), type == ItemType::Protect     ? protect
-                                     : type == ItemType::Invisible ? invisible
-                                                                   : magnet);
+  for (const auto& item : *items) {
+    const ItemDefinition* definition = item->getDefinition();
+    if (definition != nullptr && definition->durationBonus != nullptr) {
+      applyDurationBonus(item.get(), *definition,
+                         selectedBonus(getBeastList(), definition->durationBonus));
     }
   }
 }

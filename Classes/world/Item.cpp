@@ -1,21 +1,5 @@
 #include "world/Item.h"
 
-namespace {
-
-struct ItemKind {
-  const char* id;
-  int type;
-};
-
-const ItemKind kKinds[] = {
-    {"c141df72-3989-43df-9748-94273e897e18", 1},
-    {"aea07235-75df-4df1-95a8-4fccb1be7abf", 2},
-    {"8e551193-5aa5-4db7-acd0-561c8d53a4ca", 3},
-    {"255b4502-a6d5-4d6a-a76d-5fb4ecf32f05", 4},
-};
-
-}  // namespace
-
 Item* Item::create(const std::string& id) {
   return engine::createWithSetUp<Item>(id);
 }
@@ -49,12 +33,8 @@ void Item::setIsDestroyed(bool isDestroyed) {
   isDestroyed_ = isDestroyed;
 }
 
-bool Item::setUp(const std::string& id) {
-  for (const ItemKind& kind : kKinds) {
-    if (id == kind.id) {
-      type_ = kind.type;
-      break;
-    }
-  }
+bool Item::setUp(const std::string&) {
+  // The world knows no items: the content database gives a pickup its
+  // type from the item table once it is made.
   return true;
 }

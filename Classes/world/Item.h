@@ -4,8 +4,9 @@
 
 #include "world/GameObject.h"
 
-// A pickup in the world. Its ItemType comes from its content id; no pickup
-// carries the tsunami item, which is only bought.
+// A pickup in the world. Its ItemType is that of the item whose row in the
+// item table names its content id, set by the content database, which makes
+// every pickup; items without a pickup id are only bought.
 class Item : public GameObject {
  public:
   static Item* create(const std::string& id);

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "data/ItemTable.h"
 #include "scene/ResourceManifest.h"
 
 namespace content {
@@ -40,10 +41,9 @@ std::vector<std::string> pressed(const std::string& stem) {
 
 std::vector<std::string> itemPictures() {
   std::vector<std::string> out;
-  for (const char* item : {"protect", "double", "invisible", "magnet", "tsunami"}) {
-    for (const char* state : {"normal", "selected", "disable"})
-      out.push_back(std::string("button_") + item + "_toggle_" + state + ".png");
-    out.push_back(std::string("icon_") + item + ".png");
+  for (const ItemDefinition& item : ItemTable::all()) {
+    out.insert(out.end(), {item.normalFileName, item.selectedFileName, item.disableFileName,
+                           item.iconFileName});
   }
   return out;
 }

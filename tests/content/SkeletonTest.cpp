@@ -10,6 +10,7 @@
 #include "ResourceFiles.h"
 #include "SceneSheets.h"
 #include "SkeletonPoser.h"
+#include "data/ItemTable.h"
 #include "engine/spine/Animation.h"
 #include "engine/spine/Atlas.h"
 #include "engine/spine/Skeleton.h"
@@ -34,6 +35,17 @@ struct SkeletonCase {
   std::vector<std::string> still = {};
 };
 
+// The flashes of the pickup effect, one for every item found in the world.
+std::vector<std::string> pickupAnimations() {
+  std::vector<std::string> names;
+  for (const ItemDefinition& item : ItemTable::all()) {
+    if (item.pickupAnimation != nullptr) {
+      names.push_back(item.pickupAnimation);
+    }
+  }
+  return names;
+}
+
 std::vector<SkeletonCase> skeletonCases() {
   const std::vector<std::string> one = {"animation-01"};
   const std::vector<std::string> two = {"animation-01", "animation-02"};
@@ -45,8 +57,7 @@ std::vector<SkeletonCase> skeletonCases() {
   cases.push_back({"data_405", two, "game"});
   cases.push_back({"data_401", two, "game"});
   cases.push_back({"data_407", {"animation"}, "game"});
-  cases.push_back(
-      {"data_402", {"animation-01", "animation-02", "animation-03", "animation-04"}, "game"});
+  cases.push_back({"data_402", pickupAnimations(), "game"});
   cases.push_back({"data_406", one, "game"});
   for (int n : {571, 572, 573, 574})
     cases.push_back({"data_" + std::to_string(n), two, "jungle"});
@@ -215,7 +226,7 @@ TEST_F(SkeletonTest, OneShotEffectsAreClearAtRestAndAfterEveryPlay) {
   } cases[] = {
       {"data_400", {"animation-01", "animation-02"}},
       {"data_407", {"animation"}},
-      {"data_402", {"animation-01", "animation-02", "animation-03", "animation-04"}},
+      {"data_402", pickupAnimations()},
   };
   auto visibleSlots = [](const Skeleton& skeleton) {
     std::string visible;

@@ -21,23 +21,6 @@ constexpr float kInfoLineWidth = 500.0f;
 constexpr float kItemInfoFontSize = 20.0f;
 constexpr int kStarTrack = 1;
 
-// Where an item stands in the row, in item spaces from the centre: from
-// left to right tsunami, double, magnet, protect, invisible.
-float rowSlot(int type) {
-  switch (type) {
-    case ItemType::Tsunami:
-      return -2.0f;
-    case ItemType::Double:
-      return -1.0f;
-    case ItemType::Protect:
-      return 1.0f;
-    case ItemType::Invisible:
-      return 2.0f;
-    default:
-      return 0.0f;
-  }
-}
-
 // The description stands on the bright backdrop, where white would not read.
 const engine::ColorRGBA kInk(93, 64, 55);
 
@@ -164,7 +147,12 @@ engine::MenuItemImage* ShopScene::createItemButton(ItemShop* item, engine::Layer
   if (button == nullptr || light == nullptr) {
     return nullptr;
   }
-  const float x = stage_.getVisibleSize().width * 0.5f + rowSlot(item->getType()) * kItemSpacing;
+  const ItemDefinition* definition = item->getDefinition();
+  if (definition == nullptr) {
+    return nullptr;
+  }
+  const float x =
+      stage_.getVisibleSize().width * 0.5f + static_cast<float>(definition->rowSlot) * kItemSpacing;
   button->setTag(item->getType());
   button->setPosition(x, rowY());
   light->setTag(item->getType());

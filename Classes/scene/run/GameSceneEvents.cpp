@@ -2,6 +2,7 @@
 
 #include "action/AppHelper.h"
 #include "action/FxCountDown.h"
+#include "data/ItemTable.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -141,8 +142,9 @@ void GameScene::pickUpItem(GameObject* object) {
   const int type = item != nullptr ? item->getType() : 0;
   nodes_.itemEffect->setPosition(visible_.width / 2.0f, visible_.height / 2.0f);
   nodes_.itemEffect->setVisible(true);
-  if (type >= ItemType::Protect && type <= ItemType::Magnet) {
-    nodes_.itemEffect->setAnimation(1, "animation-0" + std::to_string(type), false);
+  const ItemDefinition* definition = ItemTable::find(type);
+  if (definition != nullptr && definition->pickupAnimation != nullptr) {
+    nodes_.itemEffect->setAnimation(1, definition->pickupAnimation, false);
   }
   fire(EventCode::ItemCollectedCue);
   ItemShop* shop = model_->findItemShop(type);

@@ -14,23 +14,8 @@ namespace {
 
 constexpr float kSlideSeconds = 0.2f;
 const engine::ColorRGBA kGrey(166, 166, 166, 255);
-
-// The item buttons' places, by item type, in steps of 125 from the middle
-// one: tsunami, double, magnet, protect, invisible from left to right.
-float itemButtonOffset(int type) {
-  switch (type) {
-    case ItemType::Tsunami:
-      return -250.0f;
-    case ItemType::Double:
-      return -125.0f;
-    case ItemType::Protect:
-      return 125.0f;
-    case ItemType::Invisible:
-      return 250.0f;
-    default:
-      return 0.0f;
-  }
-}
+// The distance between two item buttons' places.
+constexpr float kItemSlotWidth = 125.0f;
 
 }  // namespace
 
@@ -78,6 +63,10 @@ void GameScene::createItemsMenu(engine::Node* background) {
   }
   const engine::SizeF size = background->getContentSize();
   for (const auto& item : *items) {
+    const ItemDefinition* definition = item->getDefinition();
+    if (definition == nullptr) {
+      continue;
+    }
     engine::MenuItemImage* choice =
         button(item->getNormalFileName(), item->getSelectedFileName(), item->getDisableFileName(),
                &GameScene::chooseItemCallback);
@@ -94,8 +83,9 @@ void GameScene::createItemsMenu(engine::Node* background) {
       image->addChild(cost);
     }
     choice->setTag(item->getType());
-    choice->setPosition(size.width * 0.5f + itemButtonOffset(item->getType()),
-                        size.height - 130.0f);
+    choice->setPosition(
+        size.width * 0.5f + static_cast<float>(definition->rowSlot) * kItemSlotWidth,
+        size.height - 130.0f);
     nodes_.itemsMenu->addChild(choice);
   }
 }
@@ -208,10 +198,13 @@ engine::Sprite* GameScene::createIcon(ItemShop* shop) {
   if (model_->isUnlimitedItemShop(type)) {
     mark = picture("icon_unlimited.png");
   } else {
+    const ItemDefinition* definition = shop->getDefinition();
+    const ItemCounter counts =
+        definition != nullptr ? definition->counter : ItemCounter::SecondsLeft;
     char text[32] = "";
-    if (type == ItemType::Tsunami) {
+    if (counts == ItemCounter::StopsLeft) {
       std::snprintf(text, sizeof text, "%d", shop->getCurrentLevel());
-    } else if (type != ItemType::Protect && type != ItemType::Invisible) {
+    } else if (counts == ItemCounter::SecondsLeft) {
       std::snprintf(text, sizeof text, "%d", shop->getTimeAffected());
     }
     engine::Label* counter = factory_.createLabel(text, 22.0f, engine::TextHAlignment::Center);

@@ -285,10 +285,12 @@ void GameScene::showItemCounters() {
     if (icon == nullptr || shop == nullptr) {
       continue;
     }
-    const int kind = shop->getType();
+    const ItemDefinition* definition = shop->getDefinition();
+    const ItemCounter counter =
+        definition != nullptr ? definition->counter : ItemCounter::SecondsLeft;
     setCounter(icon, type,
-               kind == ItemType::Invisible ? std::string()
-               : kind == ItemType::Tsunami
+               counter == ItemCounter::None ? std::string()
+               : counter == ItemCounter::StopsLeft
                    ? freezesLeft
                    : numberText(static_cast<int>(static_cast<float>(shop->getTimeAffected()) -
                                                  shop->getTimeCount())));

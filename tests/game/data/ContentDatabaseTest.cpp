@@ -10,6 +10,7 @@
 #include "support/HiddenNesting.h"
 #include "support/LogCapture.h"
 #include "world/Impediment.h"
+#include "world/Item.h"
 #include "world/MapRegion.h"
 
 namespace {
@@ -294,5 +295,23 @@ TEST_F(ContentDatabaseTest, GroupingKeepsTheOrderWithinAKind) {
   ASSERT_EQ(sorted->size(), 6u) << "an object of no kind is left out";
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(sorted->at(i)->getTag(), tags[i]) << i;
+  }
+}
+
+TEST(ContentPickupTest, PickupKindsComeFromTheContentId) {
+  const struct {
+    const char* id;
+    int type;
+  } table[] = {
+      {"c141df72-3989-43df-9748-94273e897e18", 1}, {"aea07235-75df-4df1-95a8-4fccb1be7abf", 2},
+      {"8e551193-5aa5-4db7-acd0-561c8d53a4ca", 3}, {"255b4502-a6d5-4d6a-a76d-5fb4ecf32f05", 4},
+      {"e5a6b7e5-06b2-4d61-b939-725a5bca3716", 0}, {"", 0},
+  };
+  for (const auto& row : table) {
+    engine::RefPtr<Item> item =
+        static_cast<Item*>(DataModel::createGameObject(GameObjectType::Item, row.id));
+    EXPECT_EQ(item->getType(), row.type) << row.id;
+    EXPECT_EQ(item->getGameObjectType(), GameObjectType::Item);
+    EXPECT_FALSE(item->getIsDestroyed());
   }
 }
