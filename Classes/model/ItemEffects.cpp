@@ -1,50 +1,25 @@
 #include "model/ItemEffects.h"
 
 #include "data/ItemShop.h"
-#include "model/GameObjectModel.h"
-#include "model/RunSpeed.h"
-#include "world/PlayerModel.h"
+#include "model/DoubleSoulsEffect.h"
+#include "model/MagnetEffect.h"
+#include "model/PassThroughEffect.h"
+#include "model/ShieldEffect.h"
+#include "model/TsunamiStopEffect.h"
 
-ItemEffects::ItemEffects(PlayerModel* players, GameObjectModel* objects, RunSpeed* speed)
-    : players_(players), objects_(objects), speed_(speed) {}
-
-void ItemEffects::start(int type) {
-  switch (type) {
-    case ItemType::Invisible:
-      players_->allowImpactWithMap(false);
-      players_->allowImpactWithImpediment(false);
-      speed_->startInvisible();
-      break;
-    case ItemType::Magnet:
-      players_->changePlayerRadius(kMagnetRadius);
-      break;
-    case ItemType::Double:
-      objects_->changeSoulScore(2);
-      break;
-    default:
-      break;
-  }
+ItemEffects::ItemEffects(const RunParts& parts) {
+  effects_[ItemEffectKind::Shield] = std::make_unique<ShieldEffect>(parts);
+  effects_[ItemEffectKind::DoubleSouls] = std::make_unique<DoubleSoulsEffect>(parts);
+  effects_[ItemEffectKind::PassThrough] = std::make_unique<PassThroughEffect>(parts);
+  effects_[ItemEffectKind::Magnet] = std::make_unique<MagnetEffect>(parts);
+  effects_[ItemEffectKind::TsunamiStop] = std::make_unique<TsunamiStopEffect>(parts);
 }
 
-void ItemEffects::ending(int type) {
-  if (type == ItemType::Invisible) {
-    speed_->endInvisible();
+const ItemEffect* ItemEffects::of(const ItemShop* item) const {
+  const ItemDefinition* definition = item != nullptr ? item->getDefinition() : nullptr;
+  if (definition == nullptr) {
+    return nullptr;
   }
-}
-
-void ItemEffects::end(int type) {
-  switch (type) {
-    case ItemType::Invisible:
-      players_->allowImpactWithMap(true);
-      players_->allowImpactWithImpediment(true);
-      break;
-    case ItemType::Magnet:
-      players_->resetPlayerRadius();
-      break;
-    case ItemType::Double:
-      objects_->changeSoulScore(1);
-      break;
-    default:
-      break;
-  }
+  auto found = effects_.find(definition->effect);
+  return found != effects_.end() ? found->second.get() : nullptr;
 }

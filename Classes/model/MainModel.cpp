@@ -45,7 +45,8 @@ bool MainModel::setUp() {
     return false;
   }
   setVisibleSize(visibleSize_);
-  itemEffects_ = ItemEffects(playerModel_.get(), gameObjectModel_.get(), &speed_);
+  itemEffects_ = ItemEffects(
+      RunParts{playerModel_.get(), gameObjectModel_.get(), tsunamiModel_.get(), &speed_});
   AdmobHelper::preloadInterstitialAd();
   return true;
 }

@@ -13,6 +13,7 @@
 #include "model/GameObjectModel.h"
 #include "model/ItemEffects.h"
 #include "model/ItemWindow.h"
+#include "model/MagnetEffect.h"
 #include "model/MapSchedule.h"
 #include "model/Revival.h"
 #include "model/RunSpeed.h"
@@ -63,7 +64,7 @@ class MainModel : public Model, public PlatformCallbackSink {
   static constexpr int kAdReward = 100;
   // The extra soul reach the magnet gives; a reach above it means souls are
   // attracted rather than taken.
-  static constexpr float kMagnetRadius = ItemEffects::kMagnetRadius;
+  static constexpr float kMagnetRadius = MagnetEffect::kRadius;
   static constexpr int kStepPriority = 1;
   // The size the screen shows in design units, until the launch says: the
   // design height, and its width on the desktop's default 1366 x 768 screen.
@@ -296,11 +297,16 @@ class MainModel : public Model, public PlatformCallbackSink {
   // One frame of the item's clock and its effect; true when it expired and
   // left the bought list (`bought`) or the received one.
   bool runItem(ItemShop* item, float dt, bool bought);
+  // The effect starts and the item's state says so.
+  void startItem(ItemShop* item);
+  // Each running item's effect, once a frame of play has run its distance.
+  void stepRunningItems();
   void freezeTsunamiByItem();
   void stepDistance(float distance);
   void stepTsunami(float dt);
-  // The item's effect is on (its state is neither 0 nor 4).
-  bool isItemRunning(int type) const;
+  // The first item whose effect is on (its state is neither 0 nor 4) and
+  // answers yes to `has`; null for none.
+  ItemShop* findRunningItem(bool (ItemEffect::*has)() const) const;
   void unlockClaimedAchievements();
   void postAchievementsAndScore();
 

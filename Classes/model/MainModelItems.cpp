@@ -9,34 +9,65 @@ int typeAt(const GameObjectModel::ItemTypeList* list, int index) {
   return list->at(static_cast<size_t>(index))->getValue();
 }
 
+bool isRunning(const ItemShop* item) {
+  return item->getState() != ItemShop::Idle && item->getState() != ItemShop::Expired;
+}
+
 }  // namespace
 
-bool MainModel::isItemRunning(int type) const {
-  const ItemShop* item = findItemShop(type);
-  return item != nullptr && item->getState() != ItemShop::Idle &&
-         item->getState() != ItemShop::Expired;
+ItemShop* MainModel::findRunningItem(bool (ItemEffect::*has)() const) const {
+  if (DataModel::ItemShopList* items = getItemShopList()) {
+    for (const auto& item : *items) {
+      const ItemEffect* effect = itemEffects_.of(item.get());
+      if (effect != nullptr && (effect->*has)() && isRunning(item.get())) {
+        return item.get();
+      }
+    }
+  }
+  return nullptr;
+}
+
+void MainModel::stepRunningItems() {
+  if (DataModel::ItemShopList* items = getItemShopList()) {
+    for (const auto& item : *items) {
+      const ItemEffect* effect = itemEffects_.of(item.get());
+      if (effect != nullptr && isRunning(item.get())) {
+        effect->whileRunning();
+      }
+    }
+  }
+}
+
+void MainModel::startItem(ItemShop* item) {
+  if (const ItemEffect* effect = itemEffects_.of(item)) {
+    effect->start();
+  }
+  item->changeState(ItemShop::Running);
+  fire(EventCode::ItemEffectStarted, item);
 }
 
 bool MainModel::runItem(ItemShop* item, float dt, bool bought) {
-  const int type = item->getType();
+  const ItemEffect* effect = itemEffects_.of(item);
   item->step(dt);
   switch (item->getState()) {
     case ItemShop::Idle:
-      itemEffects_.start(type);
-      item->changeState(ItemShop::Running);
-      fire(EventCode::ItemEffectStarted, item);
+      startItem(item);
       return false;
     case ItemShop::Ending:
-      itemEffects_.ending(type);
+      if (effect != nullptr) {
+        effect->ending();
+      }
       item->changeState(ItemShop::EndWarned);
       fire(EventCode::ItemEffectEnding, item);
       return false;
     case ItemShop::Expired:
-      itemEffects_.end(type);
+      if (effect != nullptr) {
+        effect->end();
+      }
       if (bought) {
-        gameObjectModel_->removeItemFromBoughtList(type);
+        gameObjectModel_->removeItemFromBoughtList(item->getType());
       } else {
-        gameObjectModel_->removeItemFromReceivedList(type);
+        gameObjectModel_->removeItemFromReceivedList(item->getType());
       }
       item->resetState();
       fire(EventCode::ItemEffectEnded, item);
@@ -49,25 +80,26 @@ bool MainModel::runItem(ItemShop* item, float dt, bool bought) {
 void MainModel::stepBoughtItems(float dt) {
   GameObjectModel::ItemTypeList* bought = getBoughtItemList();
   for (int i = 0; i < bought->count();) {
-    const int type = typeAt(bought, i);
-    ItemShop* item = findItemShop(type);
+    ItemShop* item = findItemShop(typeAt(bought, i));
     ++i;
     if (item == nullptr) {
       continue;
     }
-    if (type == ItemType::Protect || type == ItemType::Double || type == ItemType::Magnet) {
-      // Bought, these last the whole run: their clocks do not run.
-      if (item->getState() == ItemShop::Idle) {
-        itemEffects_.start(type);
-        item->changeState(ItemShop::Running);
-        fire(EventCode::ItemEffectStarted, item);
-      }
-    } else if (type == ItemType::Invisible) {
-      if (runItem(item, dt, true)) {
-        --i;
-      }
-    } else {
-      item->step(dt);
+    const ItemEffect* effect = itemEffects_.of(item);
+    switch (effect != nullptr ? effect->bought() : ItemEffect::Bought::Held) {
+      case ItemEffect::Bought::WholeRun:
+        if (item->getState() == ItemShop::Idle) {
+          startItem(item);
+        }
+        break;
+      case ItemEffect::Bought::Timed:
+        if (runItem(item, dt, true)) {
+          --i;
+        }
+        break;
+      case ItemEffect::Bought::Held:
+        item->step(dt);
+        break;
     }
   }
 }
@@ -84,21 +116,23 @@ void MainModel::stepReceivedItems(float dt) {
 }
 
 void MainModel::freezeTsunamiByItem() {
-  const GameObjectModel::ItemTypeList* bought = getBoughtItemList();
-  bool hasItem = false;
-  for (const auto& type : *bought) {
-    hasItem = hasItem || type->getValue() == ItemType::Tsunami;
+  ItemShop* item = nullptr;
+  for (const auto& type : *getBoughtItemList()) {
+    ItemShop* bought = findItemShop(type->getValue());
+    const ItemEffect* effect = itemEffects_.of(bought);
+    if (effect != nullptr && effect->stopsTsunami()) {
+      item = bought;
+      break;
+    }
   }
-  ItemShop* item = findItemShop(ItemType::Tsunami);
-  if (!hasItem || item == nullptr ||
-      gameObjectModel_->getFreezeTsunamiTimes() >= item->getCurrentLevel()) {
+  if (item == nullptr || gameObjectModel_->getFreezeTsunamiTimes() >= item->getCurrentLevel()) {
     return;
   }
   gameObjectModel_->freezeTsunami();
   tsunamiModel_->freeze();
   fire(EventCode::TsunamiFrozen);
   if (gameObjectModel_->getFreezeTsunamiTimes() == item->getCurrentLevel()) {
-    gameObjectModel_->removeItemFromBoughtList(ItemType::Tsunami);
+    gameObjectModel_->removeItemFromBoughtList(item->getType());
     item->resetState();
     fire(EventCode::ItemEffectEnded, item);
   }

@@ -30,8 +30,8 @@ void MainModel::step(float dt) {
     changeMap();
     mapSchedule_.markRolled();
   }
-  // The invisible item keeps the beast untouchable past the protection.
-  if (revival_.stepProtection(dt) && !isItemRunning(ItemType::Invisible)) {
+  // An item can keep the beast untouchable past the protection.
+  if (revival_.stepProtection(dt) && findRunningItem(&ItemEffect::keepsUntouchable) == nullptr) {
     playerModel_->allowImpactWithMap(true);
     playerModel_->allowImpactWithImpediment(true);
   }
@@ -39,9 +39,7 @@ void MainModel::step(float dt) {
   stepBoughtItems(dt);
   stepReceivedItems(dt);
   stepDistance(distance);
-  if (isItemRunning(ItemType::Invisible)) {
-    tsunamiModel_->pushBack(speed_.getCurrent());
-  }
+  stepRunningItems();
   stepTsunami(dt);
 }
 
@@ -125,14 +123,13 @@ void MainModel::hitImpediment(Impediment* impediment) {
     impediment->setIsDestroyed(true);
     countAchievement(AchievementType::Obstacles, 1);
     fire(EventCode::ImpedimentDestroyed, impediment);
-  } else if (isItemRunning(ItemType::Protect)) {
+  } else if (ItemShop* shield = findRunningItem(&ItemEffect::absorbsHit)) {
     // The shield is spent, and this obstacle can no longer kill.
-    ItemShop* protect = findItemShop(ItemType::Protect);
     gameObjectModel_->setImpactTag(impediment->getTag());
-    gameObjectModel_->removeItemFromReceivedList(ItemType::Protect);
-    gameObjectModel_->removeItemFromBoughtList(ItemType::Protect);
-    protect->resetState();
-    fire(EventCode::ItemEffectEnded, protect);
+    gameObjectModel_->removeItemFromReceivedList(shield->getType());
+    gameObjectModel_->removeItemFromBoughtList(shield->getType());
+    shield->resetState();
+    fire(EventCode::ItemEffectEnded, shield);
   } else if (gameObjectModel_->getImpactTag() != impediment->getTag()) {
     die();
   }
