@@ -10,9 +10,11 @@
 #include "ResourceFiles.h"
 #include "SceneSheets.h"
 #include "data/DataModel.h"
+#include "data/ItemTable.h"
 #include "engine/base/RefPtr.h"
 #include "support/EngineTest.h"
 #include "world/Impediment.h"
+#include "world/Item.h"
 #include "world/MapGame.h"
 #include "world/MapRegion.h"
 
@@ -182,6 +184,21 @@ TEST_F(ContentDbTest, PrototypesCarryTheGamesIdsAndBoxesInsideTheirPictures) {
     EXPECT_NE(map(id), nullptr);
   for (const PlayedMap& m : playedMaps())
     EXPECT_NE(map(m.id), nullptr) << m.sheets;
+}
+
+// A pickup whose id the item table does not name would be placed in runs and give nothing.
+TEST_F(ContentDbTest, EveryPickupIsAnItemOfTheTableAndEveryTableItemFoundIsInTheContent) {
+  std::map<int, int> pickups;
+  auto* objects = model_->getGameObjectList();
+  for (size_t i = 0; i < objects->size(); ++i) {
+    if (auto* item = dynamic_cast<const Item*>(objects->at(i))) {
+      EXPECT_NE(ItemTable::find(item->getType()), nullptr) << item->getId();
+      ++pickups[item->getType()];
+    }
+  }
+  for (const ItemDefinition& item : ItemTable::all()) {
+    EXPECT_EQ(pickups[item.type], item.pickupId != nullptr ? 1 : 0) << "item " << item.type;
+  }
 }
 
 TEST_F(ContentDbTest, PlayedMapsHaveEnoughRegionsOfEveryKind) {

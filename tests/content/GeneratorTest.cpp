@@ -79,6 +79,9 @@ TEST(GeneratorTest, RejectsBrokenContentWithFileAndLine) {
        "stand unevenly"},
       {"maps/jungle.txt", "sky^: .....ooooo", "sky^: .....oorrr", "arc lanes hold souls only"},
       {"maps/jungle.txt", "sky^: .....ooooo", "sky^: .....oo...", "an arc needs three souls"},
+      {"items.txt", "  symbol ghost", "  symbol spectre", "expected 'type <n>'"},
+      {"items.txt", "  type 5", "  type 4", "type 4 given to two items"},
+      {"items.txt", "  colour 1fb5a8\n", "", "'tsunami' needs a type, a colour and a symbol"},
   };
   for (const BadSource& c : cases) {
     TempDir content;

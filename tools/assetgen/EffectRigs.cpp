@@ -1,6 +1,7 @@
 #include "EffectRigs.h"
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 
@@ -135,29 +136,37 @@ SkeletonDef transformEffect() {
   return rig.build();
 }
 
-SkeletonDef itemEffect() {
+SkeletonDef itemEffect(const std::vector<ItemArt>& items) {
   Rig rig("datas_ani/data_402", {"data_402"});
   // The rays turn; the item's symbol beside them stays upright, so that it reads.
   rig.bone("fx", "root", 0, 0).bone("icon", "root", 0, 0);
   rig.part("rays", 400, 400, [](Canvas& c) { rays(c, Color::hex(0xfff59d, 0.9), 16); });
   rig.slot("rays", "fx", "rays", 0, 0, 0, true);
-  for (int t = 1; t <= 4; ++t) {
-    std::string name = "item_" + std::to_string(t);
+  std::vector<const ItemArt*> pickups;
+  for (const ItemArt& item : items) {
+    if (item.pickup)
+      pickups.push_back(&item);
+  }
+  for (const ItemArt* item : pickups) {
+    std::string name = "item_" + std::to_string(item->type);
+    const Color colour = item->colour;
+    const Symbol symbol = item->symbol;
     rig.part(name, 200, 200, [=](Canvas& c) {
       c.circle(100, 100, 90);
-      c.fillToon(itemColor(t), 6, 0.4);
-      drawSymbol(c, itemSymbol(t), 100, 100, 62);
+      c.fillToon(colour, 6, 0.4);
+      drawSymbol(c, symbol, 100, 100, 62);
     });
-    if (t == 1) {
+    if (item == pickups.front()) {
       rig.slot("icon", "icon", name);
     } else {
       rig.also("icon", name);
     }
   }
   clearAtRest(rig, {"rays", "icon"});
-  for (int t = 1; t <= 4; ++t) {
-    std::string anim = "animation-0" + std::to_string(t);
-    rig.show(anim, "icon", {{0, "item_" + std::to_string(t)}});
+  for (const ItemArt* item : pickups) {
+    char anim[32];
+    std::snprintf(anim, sizeof anim, "animation-%02d", item->type);
+    rig.show(anim, "icon", {{0, "item_" + std::to_string(item->type)}});
     rig.scale(anim, "icon",
               {{0, 0.2, 0.2}, {0.2, 1.3, 1.3}, {0.35, 1, 1}, {0.9, 1, 1}, {1.1, 1.6, 1.6}});
     rig.rotate(anim, "fx", {{0, 0, 0}, {1.1, 90, 0}});
@@ -288,9 +297,9 @@ SkeletonDef makeTsunami() {
   return rig.build();
 }
 
-std::vector<SkeletonDef> makeEffectRigs() {
-  return {dieEffect(),       protectEffect(), invisibleEffect(),
-          transformEffect(), itemEffect(),    resumeEffect()};
+std::vector<SkeletonDef> makeEffectRigs(const std::vector<ItemArt>& items) {
+  return {dieEffect(),       protectEffect(),   invisibleEffect(),
+          transformEffect(), itemEffect(items), resumeEffect()};
 }
 
 namespace {

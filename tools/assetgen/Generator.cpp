@@ -56,9 +56,14 @@ std::vector<std::string> runSceneSheets() {
 }  // namespace
 
 Generator::Generator(GeneratorOptions options) : options_(std::move(options)) {
-  addUiPictures(book_);
+  std::string itemText;
+  std::string itemFile = options_.contentDir + "/items.txt";
+  if (!readFile(itemFile, &itemText))
+    itemDiagnostics_.error(itemFile, 0, "cannot read");
+  items_.parse(itemText, itemFile, itemDiagnostics_);
+  addUiPictures(book_, items_.items());
   addMenuPictures(book_);
-  addSoulPictures(book_);
+  addSoulPictures(book_, items_.items());
   addMapPictures(book_);
   addBeastIcons(book_);
   std::map<std::string, std::pair<double, double>> sizes;
@@ -76,13 +81,15 @@ Generator::Generator(GeneratorOptions options) : options_(std::move(options)) {
   for (int id = 1; id <= 15; ++id)
     skeletons_.push_back(makeBeast(id));
   skeletons_.push_back(makeTsunami());
-  for (auto list : {makeEffectRigs(), makeObstacleRigs(), makeMenuRigs()}) {
+  for (auto list : {makeEffectRigs(items_.items()), makeObstacleRigs(), makeMenuRigs()}) {
     for (SkeletonDef& s : list)
       skeletons_.push_back(std::move(s));
   }
 }
 
 bool Generator::loadContent(Diagnostics& diag) {
+  for (const std::string& message : itemDiagnostics_.messages())
+    diag.error(message);
   std::string text;
   std::string sheets = options_.contentDir + "/sheets.txt";
   if (!readFile(sheets, &text))

@@ -7,6 +7,7 @@
 
 #include "ContentDb.h"
 #include "Diagnostics.h"
+#include "ItemList.h"
 #include "PictureBook.h"
 #include "SheetPlan.h"
 #include "Skeleton.h"
@@ -39,6 +40,7 @@ class Generator {
   const std::vector<SkeletonDef>& skeletons() const { return skeletons_; }
   const ContentDb& content() const { return *db_; }
   const SheetPlan& plan() const { return plan_; }
+  const ItemList& items() const { return items_; }
   const GeneratorOptions& options() const { return options_; }
 
  private:
@@ -48,6 +50,10 @@ class Generator {
   bool writeLoose(std::string* error);
 
   GeneratorOptions options_;
+  // The item list comes first: the pictures are drawn from it. Its complaints wait here for
+  // loadContent, which reports every content source's.
+  Diagnostics itemDiagnostics_;
+  ItemList items_;
   PictureBook book_;
   std::vector<SkeletonDef> skeletons_;
   SheetPlan plan_;

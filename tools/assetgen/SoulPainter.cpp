@@ -58,18 +58,18 @@ void burstFrame(Canvas& c, double t, bool golden) {
   }
 }
 
-void pickup(Canvas& c, int type) {
+void pickup(Canvas& c, const Color& colour, Symbol symbol) {
   double r = kPickupSize / 2;
-  c.glow(r, r, r, itemColor(type).lighter(0.5).withAlpha(0.8));
+  c.glow(r, r, r, colour.lighter(0.5).withAlpha(0.8));
   c.circle(r, r, r * 0.72);
-  c.fillToon(itemColor(type), 4, 0.45);
+  c.fillToon(colour, 4, 0.45);
   c.ellipse(r - r * 0.2, r - r * 0.35, r * 0.3, r * 0.16);
   c.fillFlat(ink::white().withAlpha(0.4));
-  drawSymbol(c, itemSymbol(type), r, r, r * 0.48);
+  drawSymbol(c, symbol, r, r, r * 0.48);
 }
 }  // namespace
 
-void addSoulPictures(PictureBook& book) {
+void addSoulPictures(PictureBook& book, const std::vector<ItemArt>& items) {
   for (int i = 0; i < 17; ++i) {
     book.add("soul_idle_" + std::to_string(i) + ".png", kSoulSize, kSoulSize,
              [=](Canvas& c) { soulFrame(c, i / 17.0); });
@@ -80,10 +80,13 @@ void addSoulPictures(PictureBook& book) {
     book.add("soul_destroyed_02_" + std::to_string(i) + ".png", 96, 96,
              [=](Canvas& c) { burstFrame(c, i / 8.0, true); });
   }
-  const char* names[] = {"protect", "double", "invisible", "magnet"};
-  for (int t = 1; t <= 4; ++t) {
-    book.add(std::string("item_") + names[t - 1] + ".png", kPickupSize, kPickupSize,
-             [=](Canvas& c) { pickup(c, t); });
+  for (const ItemArt& item : items) {
+    if (item.pickup) {
+      const Color colour = item.colour;
+      const Symbol symbol = item.symbol;
+      book.add("item_" + item.code + ".png", kPickupSize, kPickupSize,
+               [=](Canvas& c) { pickup(c, colour, symbol); });
+    }
   }
 }
 

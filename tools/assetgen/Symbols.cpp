@@ -336,34 +336,42 @@ void drawSymbol(Canvas& c, Symbol s, double cx, double cy, double r) {
   }
 }
 
-Color itemColor(int itemType) {
-  switch (itemType) {
-    case 1:
-      return Color::hex(0x29a3e8);
-    case 2:
-      return Color::hex(0xf5a623);
-    case 3:
-      return Color::hex(0x9c6ade);
-    case 4:
-      return Color::hex(0xe8453c);
-    default:
-      return Color::hex(0x1fb5a8);
+bool symbolNamed(const std::string& name, Symbol* symbol) {
+  static const std::pair<const char*, Symbol> kNames[] = {
+      {"shield", Symbol::Shield},
+      {"double", Symbol::Double},
+      {"ghost", Symbol::Ghost},
+      {"magnet", Symbol::Magnet},
+      {"wave", Symbol::Wave},
+      {"soul", Symbol::Soul},
+      {"play", Symbol::Play},
+      {"arrow-left", Symbol::ArrowLeft},
+      {"arrow-right", Symbol::ArrowRight},
+      {"pause", Symbol::Pause},
+      {"trophy", Symbol::Trophy},
+      {"crown", Symbol::Crown},
+      {"note", Symbol::Note},
+      {"speaker", Symbol::Speaker},
+      {"star", Symbol::Star},
+      {"lock", Symbol::Lock},
+      {"infinity", Symbol::Infinity},
+      {"warning", Symbol::Warning},
+      {"heart", Symbol::Heart},
+      {"check", Symbol::Check},
+      {"boot", Symbol::Boot},
+      {"clock", Symbol::Clock},
+      {"gem", Symbol::Gem},
+      {"skull", Symbol::Skull},
+      {"flag", Symbol::Flag},
+      {"paw", Symbol::Paw},
+  };
+  for (const auto& entry : kNames) {
+    if (name == entry.first) {
+      *symbol = entry.second;
+      return true;
+    }
   }
-}
-
-Symbol itemSymbol(int itemType) {
-  switch (itemType) {
-    case 1:
-      return Symbol::Shield;
-    case 2:
-      return Symbol::Double;
-    case 3:
-      return Symbol::Ghost;
-    case 4:
-      return Symbol::Magnet;
-    default:
-      return Symbol::Wave;
-  }
+  return false;
 }
 
 }  // namespace assetgen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Canvas.h"
 
 namespace assetgen {
@@ -38,8 +40,8 @@ enum class Symbol {
 
 void drawSymbol(Canvas& c, Symbol s, double cx, double cy, double r);
 
-// The colour that belongs to each item (1 protect .. 5 tsunami) everywhere in the game.
-Color itemColor(int itemType);
-Symbol itemSymbol(int itemType);
+// The symbol a content source names in lower case ("shield", "arrow-left"); false for a name
+// no symbol has.
+bool symbolNamed(const std::string& name, Symbol* symbol);
 
 }  // namespace assetgen

@@ -137,32 +137,32 @@ void addSettingsPictures(PictureBook& book) {
   });
 }
 
-void addItemButtons(PictureBook& book) {
-  const char* items[] = {"protect", "double", "invisible", "magnet", "tsunami"};
-  for (int t = 1; t <= 5; ++t) {
+void addItemButtons(PictureBook& book, const std::vector<ItemArt>& items) {
+  for (const ItemArt& item : items) {
+    const Color colour = item.colour;
+    const Symbol symbol = item.symbol;
     for (int p = 0; p < 3; ++p) {
-      std::string name =
-          std::string("button_") + items[t - 1] + "_toggle_" + kPressNames[p] + ".png";
+      std::string name = "button_" + item.code + "_toggle_" + kPressNames[p] + ".png";
       book.add(name, 124, 124, [=](Canvas& c) {
         Press press = static_cast<Press>(p);
-        Color ring = widgets::pressed(itemColor(t), press);
+        Color ring = widgets::pressed(colour, press);
         c.roundRect(4, 6, 116, 116, 30);
         c.fillFlat(ring.darker(0.45));
         c.roundRect(4, 2 + (p == 1 ? 3 : 0), 116, 114, 30);
         c.fillToon(p == 1 ? Color::hex(0xfff59d) : ink::cream(), 4, 0.2);
         c.roundRect(14, 12 + (p == 1 ? 3 : 0), 96, 94, 22);
         c.fillToon(ring, 3, 0.35);
-        drawSymbol(c, itemSymbol(t), 62, 60 + (p == 1 ? 3 : 0), 36);
+        drawSymbol(c, symbol, 62, 60 + (p == 1 ? 3 : 0), 36);
         if (p == 2) {
           c.roundRect(14, 12, 96, 94, 22);
           c.fillFlat(Color::hex(0x616161, 0.45));
         }
       });
     }
-    book.add(std::string("icon_") + items[t - 1] + ".png", 72, 72, [=](Canvas& c) {
+    book.add("icon_" + item.code + ".png", 72, 72, [=](Canvas& c) {
       c.circle(36, 36, 32);
-      c.fillToon(itemColor(t), 4, 0.35);
-      drawSymbol(c, itemSymbol(t), 36, 36, 22);
+      c.fillToon(colour, 4, 0.35);
+      drawSymbol(c, symbol, 36, 36, 22);
     });
   }
 }
@@ -236,11 +236,11 @@ void addArrowsAndLocks(PictureBook& book) {
 
 }  // namespace
 
-void addUiPictures(PictureBook& book) {
+void addUiPictures(PictureBook& book, const std::vector<ItemArt>& items) {
   addMenuButtons(book);
   addSoundToggles(book);
   addSettingsPictures(book);
-  addItemButtons(book);
+  addItemButtons(book, items);
   addBadges(book);
   addArrowsAndLocks(book);
 }
