@@ -2,6 +2,7 @@
 
 #include "data/Beast.h"
 #include "data/TextFormat.h"
+#include "framework/EventCode.h"
 
 namespace {
 
@@ -53,7 +54,10 @@ std::vector<ItemDefinition> makeItems() {
        /*unlimitedWhenBought=*/false,
        /*durationBonus=*/&Beast::getProtectBonus,
        /*pickupId=*/"c141df72-3989-43df-9748-94273e897e18",
-       /*pickupAnimation=*/"animation-01"},
+       /*pickupAnimation=*/"animation-01",
+       /*effectSkeleton=*/"datas_ani/data_405.atlas",
+       EventCode::ProtectOnCue,
+       EventCode::ProtectOffCue},
       {ItemType::Double,
        "DOUBLE",
        "Double souls earned, more soul - more upgrades !",
@@ -78,7 +82,10 @@ std::vector<ItemDefinition> makeItems() {
        /*unlimitedWhenBought=*/true,
        /*durationBonus=*/nullptr,
        /*pickupId=*/"aea07235-75df-4df1-95a8-4fccb1be7abf",
-       /*pickupAnimation=*/"animation-02"},
+       /*pickupAnimation=*/"animation-02",
+       /*effectSkeleton=*/nullptr,
+       0,
+       0},
       {ItemType::Invisible,
        "INVISIBLE",
        "Very useful, pass through obstacles like Superman !",
@@ -103,7 +110,10 @@ std::vector<ItemDefinition> makeItems() {
        /*unlimitedWhenBought=*/false,
        /*durationBonus=*/&Beast::getInvisibleBonus,
        /*pickupId=*/"8e551193-5aa5-4db7-acd0-561c8d53a4ca",
-       /*pickupAnimation=*/"animation-03"},
+       /*pickupAnimation=*/"animation-03",
+       /*effectSkeleton=*/"datas_ani/data_401.atlas",
+       EventCode::InvisibleOnCue,
+       EventCode::InvisibleOffCue},
       {ItemType::Magnet,
        "MAGNETO",
        "Soul is your life, don't wasted it !",
@@ -128,7 +138,10 @@ std::vector<ItemDefinition> makeItems() {
        /*unlimitedWhenBought=*/true,
        /*durationBonus=*/&Beast::getMagnetBonus,
        /*pickupId=*/"255b4502-a6d5-4d6a-a76d-5fb4ecf32f05",
-       /*pickupAnimation=*/"animation-04"},
+       /*pickupAnimation=*/"animation-04",
+       /*effectSkeleton=*/nullptr,
+       0,
+       0},
       {ItemType::Tsunami,
        "TSUNAMI",
        "TSUNAMI is COMING, but you can STOP it !",
@@ -153,7 +166,10 @@ std::vector<ItemDefinition> makeItems() {
        /*unlimitedWhenBought=*/false,
        /*durationBonus=*/nullptr,
        /*pickupId=*/nullptr,
-       /*pickupAnimation=*/nullptr},
+       /*pickupAnimation=*/nullptr,
+       /*effectSkeleton=*/nullptr,
+       0,
+       0},
   };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,12 @@ struct ItemDefinition {
   // The flash shown when its pickup is taken, an animation of the pickup
   // effect's skeleton; null for none.
   const char* pickupAnimation;
+  // The skeleton shown on the beast while the effect is on, and the cues
+  // fired every frame it shows and every frame it does not; null and 0 for
+  // an effect with nothing to show.
+  const char* effectSkeleton;
+  int32_t onCue;
+  int32_t offCue;
 };
 
 namespace ItemTable {

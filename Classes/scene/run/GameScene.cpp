@@ -42,8 +42,6 @@ bool GameScene::setUp(MainModel* model) {
     sheets_->keep(ResourceManifest::mapSheets(mapType));
   }
   gameObjectList_ = engine::RefList<GameObject>::create();
-  protectActive_ = engine::BoolBox::create(false);
-  invisibleActive_ = engine::BoolBox::create(false);
 
   makePlainLayers();
   createMenuLayer();

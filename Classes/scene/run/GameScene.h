@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/Animation.h"
@@ -22,6 +23,7 @@
 #include "scene/NodeFactory.h"
 #include "scene/PopupLayer.h"
 #include "scene/SheetKit.h"
+#include "scene/run/ItemAura.h"
 #include "scene/run/ItemStatusRow.h"
 #include "scene/run/WorldObjectNodes.h"
 #include "world/GameObject.h"
@@ -255,8 +257,10 @@ class GameScene : public View {
   void startRetreat();
   void shakeForTsunami();
   void showDistance();
-  void showProtectEffect();
-  void showInvisibleEffect();
+  // Each item aura placed on the beast, and its cue fired.
+  void showItemAuras();
+  // Null for an item with nothing to show on the beast.
+  ItemAura* auraOf(int type) const;
   void showItemCounters();
   void scrollForeground(float dt);
   // The first map's pictures on the background and the foreground strip.
@@ -300,8 +304,13 @@ class GameScene : public View {
   engine::RefPtr<engine::Animation> soulDestroyed_;
   engine::RefPtr<engine::Animation> soulDestroyed2_;
   engine::Label* messageLabel_ = nullptr;
-  engine::RefPtr<engine::BoolBox> protectActive_;
-  engine::RefPtr<engine::BoolBox> invisibleActive_;
+  // One aura for every item that shows its effect on the beast, in the
+  // item table's order.
+  struct ItemAuraEntry {
+    int type;
+    std::unique_ptr<ItemAura> aura;
+  };
+  std::vector<ItemAuraEntry> auras_;
   Nodes nodes_;
   WorldObjectNodes objectNodes_;
   ItemStatusRow statusRow_;

@@ -160,12 +160,11 @@ void GameScene::pickUpItem(GameObject* object) {
 
 void GameScene::processItemEvent(int32_t code, ItemShop* shop) {
   const int type = shop->getType();
+  ItemAura* aura = auraOf(type);
   switch (code) {
     case EventCode::ItemEffectStarted:
-      if (type == ItemType::Protect) {
-        protectActive_->setValue(true);
-      } else if (type == ItemType::Invisible) {
-        invisibleActive_->setValue(true);
+      if (aura != nullptr) {
+        aura->started();
       }
       break;
     case EventCode::ItemEffectEnding:
@@ -173,21 +172,14 @@ void GameScene::processItemEvent(int32_t code, ItemShop* shop) {
         icon->stopActionByTag(ItemStatusRow::kBlinkTag);
         icon->runAction(fadeLoop(0.5f, 0.5f))->setTag(ItemStatusRow::kBlinkTag);
       }
-      if (type == ItemType::Protect) {
-        nodes_.protectEffect->runAction(fadeLoop(0.2f, 0.2f));
-      } else if (type == ItemType::Invisible) {
-        invisibleActive_->setValue(false);
+      if (aura != nullptr) {
+        aura->ending(fadeLoop(0.2f, 0.2f));
       }
       break;
     case EventCode::ItemEffectEnded:
       hideItemStatus(shop);
-      if (type == ItemType::Protect) {
-        nodes_.protectEffect->stopAllActions();
-        nodes_.protectEffect->setOpacity(255);
-        protectActive_->setValue(false);
-      } else if (type == ItemType::Invisible) {
-        // A death ends the item without the warning that clears it first.
-        invisibleActive_->setValue(false);
+      if (aura != nullptr) {
+        aura->ended();
       }
       break;
     default:

@@ -1,3 +1,4 @@
+#include "data/ItemTable.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "model/MainModel.h"
 #include "scene/run/GameScene.h"
+#include "scene/run/PassThroughAura.h"
 
 namespace {
 
@@ -94,22 +96,35 @@ void GameScene::createEffectLayer() {
   nodes_.effectLayer = engine::Layer::create();
   nodes_.transformEffect = skeleton("datas_ani/data_407.atlas");
   nodes_.dieEffect = skeleton("datas_ani/data_400.atlas");
-  nodes_.protectEffect = skeleton("datas_ani/data_405.atlas");
-  nodes_.protectEffect->setUserObject(protectActive_.get());
-  nodes_.protectEffect->setAnimation(1, "animation-01", true);
-  nodes_.protectEffect->setVisible(false);
-  nodes_.invisibleEffect = skeleton("datas_ani/data_401.atlas");
-  nodes_.invisibleEffect->setUserObject(invisibleActive_.get());
-  nodes_.invisibleEffect->setAnimation(1, "animation-01", true);
-  nodes_.invisibleEffect->setVisible(false);
-  nodes_.itemEffect = skeleton("datas_ani/data_402.atlas");
-  for (engine::Node* effect : {static_cast<engine::Node*>(nodes_.transformEffect),
-                               static_cast<engine::Node*>(nodes_.dieEffect),
-                               static_cast<engine::Node*>(nodes_.protectEffect),
-                               static_cast<engine::Node*>(nodes_.invisibleEffect),
-                               static_cast<engine::Node*>(nodes_.itemEffect)}) {
-    nodes_.effectLayer->addChild(effect);
+  nodes_.effectLayer->addChild(nodes_.transformEffect);
+  nodes_.effectLayer->addChild(nodes_.dieEffect);
+  for (const ItemDefinition& item : ItemTable::all()) {
+    if (item.effectSkeleton == nullptr) {
+      continue;
+    }
+    engine::SkeletonNode* node = skeleton(item.effectSkeleton);
+    std::unique_ptr<ItemAura> aura =
+        item.effect == ItemEffectKind::PassThrough
+            ? std::make_unique<PassThroughAura>(node, item.onCue, item.offCue)
+            : std::make_unique<ItemAura>(node, item.onCue, item.offCue);
+    nodes_.effectLayer->addChild(node);
+    auras_.push_back({item.type, std::move(aura)});
   }
+  ItemAura* protect = auraOf(ItemType::Protect);
+  ItemAura* invisible = auraOf(ItemType::Invisible);
+  nodes_.protectEffect = protect != nullptr ? protect->getNode() : nullptr;
+  nodes_.invisibleEffect = invisible != nullptr ? invisible->getNode() : nullptr;
+  nodes_.itemEffect = skeleton("datas_ani/data_402.atlas");
+  nodes_.effectLayer->addChild(nodes_.itemEffect);
+}
+
+ItemAura* GameScene::auraOf(int type) const {
+  for (const ItemAuraEntry& entry : auras_) {
+    if (entry.type == type) {
+      return entry.aura.get();
+    }
+  }
+  return nullptr;
 }
 
 void GameScene::createMenuLayer() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -32,8 +33,7 @@ void GameScene::step(float dt) {
   followModel();
   shakeForTsunami();
   showDistance();
-  showProtectEffect();
-  showInvisibleEffect();
+  showItemAuras();
   showItemCounters();
   scrollForeground(dt);
 }
@@ -159,7 +159,10 @@ void GameScene::showMapPictures(int mapType) {
 
 void GameScene::followModel() {
   if (introFlag_) {
-    if (invisibleActive_->getValue() && nodes_.tsunami->getActionByTag(kRetreatTag) == nullptr) {
+    const bool pushed = std::any_of(auras_.begin(), auras_.end(), [](const ItemAuraEntry& entry) {
+      return entry.aura->pushesWave() && entry.aura->isOn();
+    });
+    if (pushed && nodes_.tsunami->getActionByTag(kRetreatTag) == nullptr) {
       startRetreat();
     }
     return;
@@ -217,47 +220,11 @@ void GameScene::showDistance() {
                                     nodes_.soulIcon->getPositionY());
 }
 
-void GameScene::showProtectEffect() {
-  Player* player = model_->getPlayer();
-  if (protectActive_->getValue() && player != nullptr) {
-    nodes_.protectEffect->setScale(player->getType() == PlayerType::Power ? 1.0f : 0.5f);
-    nodes_.protectEffect->setPosition(player->getCenterPosition());
-    nodes_.protectEffect->setVisible(true);
-    fire(EventCode::ProtectOnCue);
-  } else {
-    nodes_.protectEffect->setVisible(false);
-    fire(EventCode::ProtectOffCue);
+void GameScene::showItemAuras() {
+  const Player* player = model_->getPlayer();
+  for (const ItemAuraEntry& entry : auras_) {
+    fire(entry.aura->show(player, nodes_.beasts));
   }
-}
-
-void GameScene::showInvisibleEffect() {
-  Player* player = model_->getPlayer();
-  engine::SkeletonNode* effect = nodes_.invisibleEffect;
-  if (!invisibleActive_->getValue() || player == nullptr) {
-    effect->setVisible(false);
-    for (engine::SkeletonNode* beast : nodes_.beasts) {
-      beast->setTimeScale(1.0f);
-    }
-    fire(EventCode::InvisibleOffCue);
-    return;
-  }
-  const int type = player->getType();
-  if (type == PlayerType::Power || type == PlayerType::Tiny) {
-    effect->setScale(type == PlayerType::Power ? 1.0f : 0.5f);
-    if (effect->getTag() != 1) {
-      effect->setAnimation(1, "animation-01", true);
-      effect->setTag(1);
-    }
-  } else if (type == PlayerType::Wings && effect->getTag() != 2) {
-    effect->setAnimation(1, "animation-02", true);
-    effect->setTag(2);
-  }
-  effect->setPosition(player->getPosition());
-  effect->setVisible(true);
-  for (engine::SkeletonNode* beast : nodes_.beasts) {
-    beast->setTimeScale(1.5f);
-  }
-  fire(EventCode::InvisibleOnCue);
 }
 
 void GameScene::showItemCounters() {
