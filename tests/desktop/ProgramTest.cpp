@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ItemTable.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Image.h"
 #include "support/ProgramRun.h"
@@ -163,7 +164,7 @@ TEST(ProgramTest, PrintSaveShowsTheProgressOfAFreshLaunch) {
     const int id = beast["id"].asInt();
     EXPECT_EQ(beast["state"].asInt(), id == 1 || id == 6 || id == 11 ? 4 : 1) << id;
   }
-  ASSERT_EQ(root["items"].size(), 5u);
+  ASSERT_EQ(root["items"].size(), ItemTable::all().size());
   for (const Json::Value& item : root["items"]) {
     EXPECT_EQ(item["level"].asInt(), 1);
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "data/ItemTable.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "support/EngineTest.h"
@@ -221,7 +222,8 @@ TEST_F(ContentDatabaseTest, AMissingOrBrokenFileLeavesTheListsEmpty) {
     EXPECT_TRUE(log.contains("loadMapGames error!")) << text;
     EXPECT_TRUE(model->getGameObjectList()->empty());
     EXPECT_TRUE(model->getMapGameList()->empty());
-    EXPECT_EQ(model->getItemShopList()->size(), 5u) << "the catalogues still load";
+    EXPECT_EQ(model->getItemShopList()->size(), ItemTable::all().size())
+        << "the catalogues still load";
     EXPECT_EQ(model->getAchievementList()->size(), 10u);
     EXPECT_EQ(model->getBeastList()->size(), 15u);
     ASSERT_NE(model->getUser(), nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/DataModel.h"
+#include "data/ItemTable.h"
 #include "engine/assets/KeyValueStore.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
@@ -123,7 +124,7 @@ TEST_F(PlayerSaveTest, FirstLaunchStoresTheDefaultDocument) {
       << "stored scrambled";
 
   const Json::Value root = storedDocument();
-  ASSERT_EQ(root["items"].size(), 5u);
+  ASSERT_EQ(root["items"].size(), ItemTable::all().size());
   ASSERT_EQ(root["achievements"].size(), 10u);
   ASSERT_EQ(root["beasts"].size(), 15u);
   EXPECT_EQ(root["achievements"][9]["current-value"].asInt(), 0);
@@ -251,7 +252,7 @@ TEST_F(PlayerSaveTest, ASaveOfTheDefaultDocumentHoldsTheCatalogueCounts) {
   model_->saveDatas();
   EXPECT_EQ(storedText(), kSavedDocument);
   const Json::Value root = storedDocument();
-  EXPECT_EQ(root["items"].size(), 5u);
+  EXPECT_EQ(root["items"].size(), ItemTable::all().size());
   EXPECT_EQ(root["achievements"].size(), 10u);
   EXPECT_EQ(root["beasts"].size(), 15u);
   EXPECT_EQ(root.getMemberNames().size(), 9u);
@@ -333,7 +334,7 @@ TEST_F(PlayerSaveTest, ValuesOfTheWrongTypeReadAsMissing) {
   model_->saveDatas();
   const Json::Value root = storedDocument();
   EXPECT_TRUE(root["items"].isArray());
-  EXPECT_EQ(root["items"].size(), 5u);
+  EXPECT_EQ(root["items"].size(), ItemTable::all().size());
   EXPECT_EQ(root["achievements"].size(), 10u);
   EXPECT_EQ(root["achievements"][0]["type"].asInt(), 1);
 }
