@@ -4,6 +4,7 @@
 
 #include "action/AppHelper.h"
 #include "action/FxShake.h"
+#include "data/ItemTable.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveTo.h"
@@ -234,12 +235,19 @@ void GameScene::showItemCounters() {
       counter->setPosition(icon->getContentSize().width - 20.0f, 20.0f);
     }
   };
-  ItemShop* freeze = model_->findItemShop(ItemType::Tsunami);
-  const std::string freezesLeft =
-      freeze != nullptr ? numberText(freeze->getCurrentLevel() - model_->getFreezeTsunamiTimes())
-                        : std::string();
-  if (engine::Node* icon = dynamic_cast<engine::Sprite*>(statusRow_.iconOf(ItemType::Tsunami))) {
-    setCounter(icon, ItemType::Tsunami, freezesLeft);
+  const int stopsUsed = model_->getFreezeTsunamiTimes();
+  auto stopsLeft = [stopsUsed](const ItemShop* shop) {
+    return numberText(shop->getCurrentLevel() - stopsUsed);
+  };
+  // An item counted in stops counts down from the moment it is bought.
+  for (const ItemDefinition& item : ItemTable::all()) {
+    ItemShop* shop =
+        item.counter == ItemCounter::StopsLeft ? model_->findItemShop(item.type) : nullptr;
+    engine::Node* icon =
+        shop != nullptr ? dynamic_cast<engine::Sprite*>(statusRow_.iconOf(item.type)) : nullptr;
+    if (icon != nullptr) {
+      setCounter(icon, item.type, stopsLeft(shop));
+    }
   }
   GameObjectModel::ItemTypeList* received = model_->getReceivedItemList();
   if (received == nullptr) {
@@ -258,7 +266,7 @@ void GameScene::showItemCounters() {
     setCounter(icon, type,
                counter == ItemCounter::None ? std::string()
                : counter == ItemCounter::StopsLeft
-                   ? freezesLeft
+                   ? stopsLeft(shop)
                    : numberText(static_cast<int>(static_cast<float>(shop->getTimeAffected()) -
                                                  shop->getTimeCount())));
   }
