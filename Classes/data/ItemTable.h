@@ -52,8 +52,8 @@ struct ItemDefinition {
   // The text of a level's effect, from the level and the seconds in force.
   std::string (*info)(int level, int seconds);
   // Place in the shop's row and in the run's item popup, in item spaces
-  // from the middle; negative to the left.
-  int rowSlot;
+  // from the middle; negative to the left, halves for a row of even length.
+  float rowSlot;
   ItemEffectKind effect;
   ItemCounter counter;
   // Bought before the run it lasts the whole run, and its icon says so.

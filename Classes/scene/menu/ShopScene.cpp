@@ -151,8 +151,7 @@ engine::MenuItemImage* ShopScene::createItemButton(ItemShop* item, engine::Layer
   if (definition == nullptr) {
     return nullptr;
   }
-  const float x =
-      stage_.getVisibleSize().width * 0.5f + static_cast<float>(definition->rowSlot) * kItemSpacing;
+  const float x = stage_.getVisibleSize().width * 0.5f + definition->rowSlot * kItemSpacing;
   button->setTag(item->getType());
   button->setPosition(x, rowY());
   light->setTag(item->getType());

@@ -83,9 +83,8 @@ void GameScene::createItemsMenu(engine::Node* background) {
       image->addChild(cost);
     }
     choice->setTag(item->getType());
-    choice->setPosition(
-        size.width * 0.5f + static_cast<float>(definition->rowSlot) * kItemSlotWidth,
-        size.height - 130.0f);
+    choice->setPosition(size.width * 0.5f + definition->rowSlot * kItemSlotWidth,
+                        size.height - 130.0f);
     nodes_.itemsMenu->addChild(choice);
   }
 }

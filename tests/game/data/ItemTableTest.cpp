@@ -11,7 +11,7 @@
 // unreachable.
 TEST(ItemTableTest, EveryItemHasItsOwnTypeAndItsOwnPlaceInTheRow) {
   std::set<int> types;
-  std::set<int> slots;
+  std::set<float> slots;
   for (const ItemDefinition& item : ItemTable::all()) {
     EXPECT_TRUE(types.insert(item.type).second) << "type " << item.type << " twice";
     EXPECT_TRUE(slots.insert(item.rowSlot).second) << "slot " << item.rowSlot << " twice";
