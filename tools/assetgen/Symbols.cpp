@@ -364,6 +364,7 @@ bool symbolNamed(const std::string& name, Symbol* symbol) {
       {"skull", Symbol::Skull},
       {"flag", Symbol::Flag},
       {"paw", Symbol::Paw},
+      {"gear", Symbol::Gear},
   };
   for (const auto& entry : kNames) {
     if (name == entry.first) {
