@@ -50,6 +50,9 @@ PointF Node::getAnchorPointInPoints() const {
 }
 
 void Node::setLocalZOrder(int z) {
+  if (z != localZOrder_ && parent_ != nullptr) {
+    parent_->sortedChildrenStale_ = true;
+  }
   localZOrder_ = z;
 }
 
@@ -70,6 +73,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
   child->arrivalOrder_ = nextArrival_++;
   child->parent_ = this;
   children_.emplace_back(child);
+  sortedChildrenStale_ = true;
   if (running_) {
     child->onEnter();
   }
@@ -129,21 +133,26 @@ void Node::detachChild(size_t index, bool cleanup) {
   }
   child->parent_ = nullptr;
   children_.erase(children_.begin() + static_cast<long>(index));
+  sortedChildrenStale_ = true;
 }
 
-std::vector<Node*> Node::getSortedChildren() const {
-  std::vector<Node*> sorted;
-  sorted.reserve(children_.size());
-  for (const RefPtr<Node>& child : children_) {
-    sorted.push_back(child.get());
+const std::vector<Node*>& Node::getSortedChildren() const {
+  if (!sortedChildrenStale_) {
+    return sortedChildren_;
   }
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-    if (a->localZOrder_ != b->localZOrder_) {
-      return a->localZOrder_ < b->localZOrder_;
-    }
-    return a->arrivalOrder_ < b->arrivalOrder_;
-  });
-  return sorted;
+  sortedChildrenStale_ = false;
+  sortedChildren_.clear();
+  for (const RefPtr<Node>& child : children_) {
+    sortedChildren_.push_back(child.get());
+  }
+  std::stable_sort(sortedChildren_.begin(), sortedChildren_.end(),
+                   [](const Node* a, const Node* b) {
+                     if (a->localZOrder_ != b->localZOrder_) {
+                       return a->localZOrder_ < b->localZOrder_;
+                     }
+                     return a->arrivalOrder_ < b->arrivalOrder_;
+                   });
+  return sortedChildren_;
 }
 
 Action* Node::runAction(Action* action) {
@@ -240,8 +249,11 @@ AffineTransform Node::getNodeToParentTransform() const {
   // Scale and rotate about the anchor, then place the anchor at position.
   const PointF anchor = getAnchorPointInPoints();
   const float radians = -rotation_ * kDegreesToRadians;
-  const float cosR = std::cos(radians);
-  const float sinR = std::sin(radians);
+  // Most nodes never turn: their cosine is one and their sine the zero
+  // itself, sign and all, as the functions would give.
+  const bool upright = radians == 0.0f;
+  const float cosR = upright ? 1.0f : std::cos(radians);
+  const float sinR = upright ? radians : std::sin(radians);
   AffineTransform t;
   t.a = cosR * scaleX_;
   t.b = sinR * scaleX_;
@@ -298,7 +310,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
   color.r = static_cast<uint8_t>(color.r * parentColor.r / 255u);
   color.g = static_cast<uint8_t>(color.g * parentColor.g / 255u);
   color.b = static_cast<uint8_t>(color.b * parentColor.b / 255u);
-  const std::vector<Node*> sorted = getSortedChildren();
+  // Drawing never adds or removes nodes, so the sorted list holds.
+  const std::vector<Node*>& sorted = getSortedChildren();
   size_t next = 0;
   // Children below zero draw behind their parent.
   for (; next < sorted.size() && sorted[next]->localZOrder_ < 0; ++next) {

@@ -101,8 +101,10 @@ class Node : public RefCounted {
   void removeChildByTag(int tag, bool cleanup = true);
   void removeAllChildren(bool cleanup = true);
   void removeFromParent(bool cleanup = true);
-  // Children in drawing order: z-order, then order of arrival.
-  std::vector<Node*> getSortedChildren() const;
+  // Children in drawing order: z-order, then order of arrival. Sorted
+  // again only after a child arrives, leaves or changes its z-order; the
+  // list is valid until then.
+  const std::vector<Node*>& getSortedChildren() const;
 
   // Actions, run by the director's action manager.
   Action* runAction(Action* action);
@@ -169,6 +171,8 @@ class Node : public RefCounted {
   std::string name_;
   RefPtr<RefCounted> userObject_;
   std::vector<RefPtr<Node>> children_;
+  mutable std::vector<Node*> sortedChildren_;
+  mutable bool sortedChildrenStale_ = false;
   Node* parent_ = nullptr;
   bool running_ = false;
   bool paused_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/nodes/Sprite.h"
 #include "support/EngineTest.h"
@@ -28,6 +30,33 @@ TEST_F(NodeTest, ChildrenAreFoundByTagAndSortedByZThenArrival) {
   engine::RefPtr<engine::Node> other(engine::Node::create());
   other->addChild(b);
   EXPECT_EQ(b->getParent(), parent.get());
+}
+
+// The drawing order is kept between changes: each change after a read
+// must show in the next read.
+TEST_F(NodeTest, DrawingOrderFollowsEveryChangeAfterItWasRead) {
+  engine::RefPtr<engine::Node> parent(engine::Node::create());
+  engine::Node* a = engine::Node::create();
+  engine::Node* b = engine::Node::create();
+  engine::Node* c = engine::Node::create();
+  parent->addChild(a, 0);
+  parent->addChild(b, 1);
+  using Order = std::vector<engine::Node*>;
+  EXPECT_EQ(parent->getSortedChildren(), (Order{a, b}));
+  a->setLocalZOrder(2);
+  EXPECT_EQ(parent->getSortedChildren(), (Order{b, a}));
+  parent->addChild(c, 1);
+  EXPECT_EQ(parent->getSortedChildren(), (Order{b, c, a}));
+  b->setLocalZOrder(1);
+  EXPECT_EQ(parent->getSortedChildren(), (Order{b, c, a}));
+  parent->removeChild(c);
+  EXPECT_EQ(parent->getSortedChildren(), (Order{b, a}));
+  // Back in, it arrives last among equals.
+  parent->addChild(c, 1);
+  b->setLocalZOrder(-1);
+  EXPECT_EQ(parent->getSortedChildren(), (Order{b, c, a}));
+  parent->removeAllChildren();
+  EXPECT_TRUE(parent->getSortedChildren().empty());
 }
 
 TEST_F(NodeTest, TransformsHonourAnchorScaleAndParents) {
