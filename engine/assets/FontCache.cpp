@@ -22,9 +22,10 @@ FontCache::~FontCache() {
   }
 }
 
-TTF_Font* FontCache::getFont(const std::string& file, int pixelSize) {
+TTF_Font* FontCache::getFont(const std::string& file, int pixelSize, int outline) {
   pixelSize = std::max(1, pixelSize);
-  const auto key = std::make_pair(file, pixelSize);
+  outline = std::max(0, outline);
+  const Key key(file, pixelSize, outline);
   auto found = fonts_.find(key);
   if (found != fonts_.end()) {
     return found->second;
@@ -40,11 +41,11 @@ TTF_Font* FontCache::getFont(const std::string& file, int pixelSize) {
     }
     started_ = true;
   }
-  TTF_Font* font = open(file, pixelSize);
+  TTF_Font* font = open(file, pixelSize, outline);
   if (font == nullptr && file != kDefaultFont) {
     logWarning("FontCache: warning: font \"%s\" is missing, using \"%s\"", file.c_str(),
                kDefaultFont);
-    font = getFont(kDefaultFont, pixelSize);
+    font = getFont(kDefaultFont, pixelSize, outline);
     fallbacks_[key] = font;
     return font;
   }
@@ -55,12 +56,27 @@ TTF_Font* FontCache::getFont(const std::string& file, int pixelSize) {
   return font;
 }
 
-TTF_Font* FontCache::open(const std::string& file, int pixelSize) {
-  const std::string path = files_.fullPathForFilename(file);
-  if (path.empty()) {
+TTF_Font* FontCache::open(const std::string& file, int pixelSize, int outline) {
+  auto bytes = fileBytes_.find(file);
+  if (bytes == fileBytes_.end()) {
+    std::vector<uint8_t> contents;
+    const std::string path = files_.fullPathForFilename(file);
+    if (!path.empty()) {
+      FileUtils::readFile(path, contents);
+    }
+    bytes = fileBytes_.emplace(file, std::move(contents)).first;
+  }
+  const std::vector<uint8_t>& data = bytes->second;
+  if (data.empty()) {
     return nullptr;
   }
-  return TTF_OpenFont(path.c_str(), pixelSize);
+  // The bytes outlive the font: both stay until the cache goes.
+  SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+  TTF_Font* font = stream != nullptr ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
+  if (font != nullptr && outline > 0) {
+    TTF_SetFontOutline(font, outline);
+  }
+  return font;
 }
 
 }  // namespace engine

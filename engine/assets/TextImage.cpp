@@ -43,30 +43,39 @@ void wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth,
   lines.push_back(line);
 }
 
+// One pixel of straight-alpha "over".
+void blendPixel(const uint8_t* s, uint8_t* d) {
+  if (d[3] == 0) {
+    // Over nothing the result is the top pixel itself, as the sums below
+    // give it; most of a text's pixels land on nothing.
+    if (s[3] != 0) {
+      std::copy(s, s + 4, d);
+    }
+    return;
+  }
+  const float sa = s[3] / 255.0f;
+  const float da = d[3] / 255.0f;
+  const float outA = sa + da * (1.0f - sa);
+  if (outA <= 0.0f) {
+    return;
+  }
+  for (int c = 0; c < 3; ++c) {
+    d[c] = static_cast<uint8_t>(std::lround((s[c] * sa + d[c] * da * (1.0f - sa)) / outA));
+  }
+  d[3] = static_cast<uint8_t>(std::lround(outA * 255.0f));
+}
+
 // Straight-alpha "over": `top` drawn onto `base` at (x, y), clipped.
 void blendOver(Image& base, const Image& top, int x, int y) {
-  for (int row = 0; row < top.height; ++row) {
-    const int ty = y + row;
-    if (ty < 0 || ty >= base.height) {
-      continue;
-    }
-    for (int col = 0; col < top.width; ++col) {
-      const int tx = x + col;
-      if (tx < 0 || tx >= base.width) {
-        continue;
-      }
-      const uint8_t* s = &top.pixels[(static_cast<size_t>(row) * top.width + col) * 4];
-      uint8_t* d = &base.pixels[(static_cast<size_t>(ty) * base.width + tx) * 4];
-      const float sa = s[3] / 255.0f;
-      const float da = d[3] / 255.0f;
-      const float outA = sa + da * (1.0f - sa);
-      if (outA <= 0.0f) {
-        continue;
-      }
-      for (int c = 0; c < 3; ++c) {
-        d[c] = static_cast<uint8_t>(std::lround((s[c] * sa + d[c] * da * (1.0f - sa)) / outA));
-      }
-      d[3] = static_cast<uint8_t>(std::lround(outA * 255.0f));
+  const int firstRow = std::max(0, -y);
+  const int lastRow = std::min(top.height, base.height - y);
+  const int firstCol = std::max(0, -x);
+  const int lastCol = std::min(top.width, base.width - x);
+  for (int row = firstRow; row < lastRow && firstCol < lastCol; ++row) {
+    const uint8_t* s = &top.pixels[(static_cast<size_t>(row) * top.width + firstCol) * 4];
+    uint8_t* d = &base.pixels[(static_cast<size_t>(y + row) * base.width + x + firstCol) * 4];
+    for (int col = firstCol; col < lastCol; ++col, s += 4, d += 4) {
+      blendPixel(s, d);
     }
   }
 }
@@ -78,24 +87,83 @@ bool renderLine(TTF_Font* font, const std::string& line, const ColorRGBA& color,
     logWarning("Label: cannot draw \"%s\": %s", line.c_str(), TTF_GetError());
     return false;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+  out.width = glyphs->w;
+  out.height = glyphs->h;
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height * 4);
+  // Straight into the picture, one pass: by hand for the format SDL_ttf
+  // draws in, through SDL for any other.
+  bool converted = true;
+  if (glyphs->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    uint8_t* target = out.pixels.data();
+    for (int row = 0; row < out.height; ++row) {
+      const auto* source = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(glyphs->pixels) + row * glyphs->pitch);
+      for (int col = 0; col < out.width; ++col, target += 4) {
+        const uint32_t argb = source[col];
+        target[0] = static_cast<uint8_t>(argb >> 16);
+        target[1] = static_cast<uint8_t>(argb >> 8);
+        target[2] = static_cast<uint8_t>(argb);
+        target[3] = static_cast<uint8_t>(argb >> 24);
+      }
+    }
+  } else {
+    converted = SDL_ConvertPixels(glyphs->w, glyphs->h, glyphs->format->format, glyphs->pixels,
+                                  glyphs->pitch, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
+                                  out.width * 4) == 0;
+  }
   SDL_FreeSurface(glyphs);
-  if (rgba == nullptr) {
+  if (!converted) {
     logWarning("Label: cannot convert \"%s\": %s", line.c_str(), SDL_GetError());
     return false;
   }
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.pixels.resize(static_cast<size_t>(out.width) * out.height * 4);
-  for (int row = 0; row < out.height; ++row) {
-    const auto* source = static_cast<const uint8_t*>(rgba->pixels) + row * rgba->pitch;
-    std::copy(source, source + out.width * 4,
-              &out.pixels[static_cast<size_t>(row) * out.width * 4]);
+  if (color.a != 255) {
+    for (size_t i = 3; i < out.pixels.size(); i += 4) {
+      out.pixels[i] = static_cast<uint8_t>(out.pixels[i] * color.a / 255u);
+    }
   }
-  for (size_t i = 3; i < out.pixels.size(); i += 4) {
-    out.pixels[i] = static_cast<uint8_t>(out.pixels[i] * color.a / 255u);
+  return true;
+}
+
+// renderLine and blendOver onto `block` at (x, y) in one pass, for a block
+// that is still clear there: blended over nothing a pixel is itself, and a
+// clear one leaves nothing.
+bool drawLineOnClear(TTF_Font* font, const std::string& line, const ColorRGBA& color, int x, int y,
+                     Image& block) {
+  const SDL_Color sdlColor{color.r, color.g, color.b, 255};
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.c_str(), sdlColor);
+  if (glyphs == nullptr) {
+    logWarning("Label: cannot draw \"%s\": %s", line.c_str(), TTF_GetError());
+    return false;
   }
-  SDL_FreeSurface(rgba);
+  if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_FreeSurface(glyphs);
+    Image pixels;
+    if (!renderLine(font, line, color, pixels)) {
+      return false;
+    }
+    blendOver(block, pixels, x, y);
+    return true;
+  }
+  const int firstRow = std::max(0, -y);
+  const int lastRow = std::min(glyphs->h, block.height - y);
+  const int firstCol = std::max(0, -x);
+  const int lastCol = std::min(glyphs->w, block.width - x);
+  for (int row = firstRow; row < lastRow && firstCol < lastCol; ++row) {
+    const auto* source = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(glyphs->pixels) + row * glyphs->pitch);
+    uint8_t* d = &block.pixels[(static_cast<size_t>(y + row) * block.width + x + firstCol) * 4];
+    for (int col = firstCol; col < lastCol; ++col, d += 4) {
+      const uint32_t argb = source[col];
+      const auto alpha = static_cast<uint8_t>((argb >> 24) * color.a / 255u);
+      if (alpha != 0) {
+        d[0] = static_cast<uint8_t>(argb >> 16);
+        d[1] = static_cast<uint8_t>(argb >> 8);
+        d[2] = static_cast<uint8_t>(argb);
+        d[3] = alpha;
+      }
+    }
+  }
+  SDL_FreeSurface(glyphs);
   return true;
 }
 
@@ -137,9 +205,20 @@ Image shadowOf(const Image& text, const ColorRGBA& color, int blur) {
   return shadow;
 }
 
+// Where a line `width` wide starts in the block.
+int lineLeft(const TextStyle& style, int blockWidth, int width) {
+  if (style.alignment == TextHAlignment::Center) {
+    return (blockWidth - width) / 2;
+  }
+  if (style.alignment == TextHAlignment::Right) {
+    return blockWidth - width;
+  }
+  return 0;
+}
+
 // The lines drawn with outline and fill into one picture of the block.
-bool renderBlock(TTF_Font* font, const std::vector<std::string>& lines, const TextStyle& style,
-                 int blockWidth, Image& block) {
+bool renderBlock(TTF_Font* font, TTF_Font* outlineFont, const std::vector<std::string>& lines,
+                 const TextStyle& style, int blockWidth, Image& block) {
   const int outline = std::max(0, style.outline);
   const int skip = TTF_FontLineSkip(font);
   block.width = blockWidth;
@@ -149,20 +228,18 @@ bool renderBlock(TTF_Font* font, const std::vector<std::string>& lines, const Te
     if (lines[i].empty()) {
       continue;
     }
-    const int width = textWidth(font, lines[i]) + 2 * outline;
-    int x = 0;
-    if (style.alignment == TextHAlignment::Center) {
-      x = (blockWidth - width) / 2;
-    } else if (style.alignment == TextHAlignment::Right) {
-      x = blockWidth - width;
-    }
+    const int x = lineLeft(style, blockWidth, textWidth(font, lines[i]) + 2 * outline);
     const int y = skip * static_cast<int>(i);
+    if (lines.size() == 1 && outline == 0) {
+      // Nothing is drawn in the block yet.
+      if (!drawLineOnClear(font, lines[i], style.color, x, y, block)) {
+        return false;
+      }
+      continue;
+    }
     Image pixels;
     if (outline > 0) {
-      TTF_SetFontOutline(font, outline);
-      const bool drawn = renderLine(font, lines[i], style.outlineColor, pixels);
-      TTF_SetFontOutline(font, 0);
-      if (!drawn) {
+      if (!renderLine(outlineFont, lines[i], style.outlineColor, pixels)) {
         return false;
       }
       blendOver(block, pixels, x, y);
@@ -204,14 +281,13 @@ std::vector<std::string> TextImage::wrapLines(TTF_Font* font, const std::string&
   return lines;
 }
 
-bool TextImage::render(TTF_Font* font, const std::string& text, const TextStyle& style,
-                       TextImage& out) {
+bool TextImage::render(TTF_Font* font, TTF_Font* outlineFont, const std::string& text,
+                       const TextStyle& style, TextImage& out) {
   out = TextImage();
-  if (font == nullptr || text.empty()) {
-    return font != nullptr;
-  }
   const int outline = std::max(0, style.outline);
-  TTF_SetFontOutline(font, 0);
+  if (font == nullptr || (outline > 0 && outlineFont == nullptr) || text.empty()) {
+    return font != nullptr && (outline == 0 || outlineFont != nullptr);
+  }
   const std::vector<std::string> lines = wrapLines(font, text, style.maxLineWidth);
   int widest = 0;
   for (const std::string& line : lines) {
@@ -219,7 +295,7 @@ bool TextImage::render(TTF_Font* font, const std::string& text, const TextStyle&
   }
   const int blockWidth = style.maxLineWidth > 0 ? std::max(style.maxLineWidth, widest) : widest;
   Image block;
-  if (!renderBlock(font, lines, style, blockWidth, block)) {
+  if (!renderBlock(font, outlineFont, lines, style, blockWidth, block)) {
     return false;
   }
   out.contentWidth = block.width;

@@ -40,10 +40,12 @@ struct TextImage {
   int contentWidth = 0;
   int contentHeight = 0;
 
-  // Lays out and draws `text` ("\n" breaks lines). An empty text gives an
+  // Lays out and draws `text` ("\n" breaks lines) in `font`, whose outline
+  // is none; a style with an outline draws it in `outlineFont`, the same
+  // font at the same size with that outline set. An empty text gives an
   // empty picture and block; false (logged) when SDL_ttf fails.
-  static bool render(TTF_Font* font, const std::string& text, const TextStyle& style,
-                     TextImage& out);
+  static bool render(TTF_Font* font, TTF_Font* outlineFont, const std::string& text,
+                     const TextStyle& style, TextImage& out);
   // The lines `text` breaks into under `maxLineWidth` pixels (0: only at
   // "\n"). A word wider than the limit keeps a line of its own.
   static std::vector<std::string> wrapLines(TTF_Font* font, const std::string& text,

@@ -120,10 +120,14 @@ TextStyle Label::pixelStyle() const {
 void Label::rebuild() {
   texture_.reset();
   const float scale = NodeServices::get().getContentScaleFactor();
-  TTF_Font* font =
-      NodeServices::get().getFontCache().getFont(fontFile_, toPixels(fontSize_, scale));
+  FontCache& fonts = NodeServices::get().getFontCache();
+  const int pixelSize = toPixels(fontSize_, scale);
+  const TextStyle style = pixelStyle();
+  TTF_Font* font = fonts.getFont(fontFile_, pixelSize);
+  TTF_Font* outlineFont =
+      style.outline > 0 ? fonts.getFont(fontFile_, pixelSize, style.outline) : nullptr;
   TextImage text;
-  if (!TextImage::render(font, text_, pixelStyle(), text) || text.image.empty()) {
+  if (!TextImage::render(font, outlineFont, text_, style, text) || text.image.empty()) {
     setContentSize(SizeF());
     return;
   }

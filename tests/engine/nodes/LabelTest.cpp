@@ -139,7 +139,11 @@ TEST_F(LabelTest, MissingFontFallsBackToTheShippedOneWithAWarning) {
   ASSERT_NE(label, nullptr);
   EXPECT_TRUE(log.contains("font \"fonts/nothere.ttf\" is missing"));
   EXPECT_GT(label->getContentSize().width, 0.0f);
+}
 
+TEST_F(LabelTest, NoFontAtAllDrawsNothing) {
+  // Fonts are read once and kept, so the shipped one is broken before any
+  // text asks for it.
   resources_.write("fonts/comicbd.ttf", "not a font");
   Label* nothing = Label::createWithTTF("Hello", "fonts/gone.ttf", 31.0f);
   ASSERT_NE(nothing, nullptr);
