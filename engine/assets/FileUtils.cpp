@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,12 +22,14 @@ std::string joinPath(const std::string& directory, const std::string& name) {
   return directory + "/" + name;
 }
 
-// Why an opened file is no file to read; 0 when it is one.
-int refusal(int fd) {
+// Why an opened file is no file to read, 0 when it is one; its length in
+// `size`.
+int refusal(int fd, size_t& size) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     return errno;
   }
+  size = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
   if (S_ISDIR(info.st_mode)) {
     return EISDIR;
   }
@@ -39,6 +42,55 @@ int refusal(int fd) {
 bool isLink(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// Reads into the container's own storage: sized from the file's length,
+// then grown should the file turn out longer.
+template <typename Bytes>
+bool readWhole(const std::string& path, Bytes& contents, int* error) {
+  // Without O_NONBLOCK a FIFO would hold the game until something writes
+  // to it; what is not a regular file is refused right after opening.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  size_t size = 0;
+  int reason = fd < 0 ? errno : refusal(fd, size);
+  if (reason == ENOENT && isLink(path)) {
+    reason = ENOLINK;
+  }
+  Bytes bytes;
+  if (reason == 0) {
+    bytes.resize(size + 1);
+  }
+  size_t filled = 0;
+  while (reason == 0) {
+    if (filled == bytes.size()) {
+      bytes.resize(bytes.size() * 2);
+    }
+    const ssize_t n = ::read(fd, &bytes[filled], bytes.size() - filled);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      reason = n < 0 ? errno : 0;
+      break;
+    }
+    filled += static_cast<size_t>(n);
+    // A file still growing as it is read.
+    if (filled > FileUtils::kMaxFileSize) {
+      reason = EFBIG;
+    }
+  }
+  if (fd >= 0) {
+    ::close(fd);
+  }
+  if (error != nullptr) {
+    *error = reason;
+  }
+  if (reason != 0) {
+    return false;
+  }
+  bytes.resize(filled);
+  contents.swap(bytes);
+  return true;
 }
 
 }  // namespace
@@ -79,46 +131,21 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
-  const std::string contents = getStringFromFile(name);
-  return std::vector<uint8_t>(contents.begin(), contents.end());
+  const std::string path = fullPathForFilename(name);
+  std::vector<uint8_t> contents;
+  if (path.empty() || !readFile(path, contents)) {
+    logWarning("FileUtils: cannot read \"%s\"", name.c_str());
+    return {};
+  }
+  return contents;
 }
 
 bool FileUtils::readFile(const std::string& path, std::string& contents, int* error) {
-  // Without O_NONBLOCK a FIFO would hold the game until something writes
-  // to it; what is not a regular file is refused right after opening.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  int reason = fd < 0 ? errno : refusal(fd);
-  if (reason == ENOENT && isLink(path)) {
-    reason = ENOLINK;
-  }
-  std::string bytes;
-  char buffer[65536];
-  while (reason == 0) {
-    const ssize_t n = ::read(fd, buffer, sizeof(buffer));
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      reason = n < 0 ? errno : 0;
-      break;
-    }
-    bytes.append(buffer, static_cast<size_t>(n));
-    // A file still growing as it is read.
-    if (bytes.size() > kMaxFileSize) {
-      reason = EFBIG;
-    }
-  }
-  if (fd >= 0) {
-    ::close(fd);
-  }
-  if (error != nullptr) {
-    *error = reason;
-  }
-  if (reason != 0) {
-    return false;
-  }
-  contents.swap(bytes);
-  return true;
+  return readWhole(path, contents, error);
+}
+
+bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& contents, int* error) {
+  return readWhole(path, contents, error);
 }
 
 std::string FileUtils::describeReadError(int error) {

@@ -36,7 +36,11 @@ class FileUtils {
   // `error` when given: EISDIR for a folder, ENOTSUP for any other file
   // that is not a regular one, ENOLINK for a link that leads nowhere, EFBIG
   // past kMaxFileSize.
+  // The bytes go straight into `contents`, sized once from the file's
+  // length.
   static bool readFile(const std::string& path, std::string& contents, int* error = nullptr);
+  static bool readFile(const std::string& path, std::vector<uint8_t>& contents,
+                       int* error = nullptr);
   // What a reason readFile gave means, for a person.
   static std::string describeReadError(int error);
   static bool isDirectory(const std::string& path);

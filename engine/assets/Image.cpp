@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -94,7 +95,7 @@ void unpremultiply(std::vector<uint8_t>& pixels) {
 
 // Version 3 containers with uncompressed 8-bit RGBA or RGB; the top level of
 // the first surface is the picture.
-bool decodePvr(const std::vector<uint8_t>& bytes, const std::string& name, Image& image,
+bool decodePvr(std::vector<uint8_t>& bytes, const std::string& name, Image& image,
                std::string& error) {
   const uint8_t* header = bytes.data();
   const bool swapped = readU32(header, false) == kPvrVersionSwapped;
@@ -120,10 +121,22 @@ bool decodePvr(const std::vector<uint8_t>& bytes, const std::string& name, Image
   }
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);
-  image.pixels.assign(static_cast<size_t>(width) * height * 4, 255);
-  const uint8_t* source = bytes.data() + start;
-  for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) {
-    std::memcpy(&image.pixels[i * 4], source + i * channels, channels);
+  const size_t count = static_cast<size_t>(width) * height;
+  if (channels == 4) {
+    // The pixels are already in order: the file's bytes become the picture.
+    std::memmove(bytes.data(), bytes.data() + start, count * 4);
+    bytes.resize(count * 4);
+    image.pixels = std::move(bytes);
+  } else {
+    image.pixels.resize(count * 4);
+    const uint8_t* source = bytes.data() + start;
+    uint8_t* target = image.pixels.data();
+    for (size_t i = 0; i < count; ++i, source += 3, target += 4) {
+      target[0] = source[0];
+      target[1] = source[1];
+      target[2] = source[2];
+      target[3] = 255;
+    }
   }
   if (channels == 4 && (flags & kPvrPremultiplied) != 0) {
     unpremultiply(image.pixels);
@@ -133,7 +146,7 @@ bool decodePvr(const std::vector<uint8_t>& bytes, const std::string& name, Image
 
 }  // namespace
 
-bool decodeImage(const std::vector<uint8_t>& bytes, const std::string& name, Image& image,
+bool decodeImage(std::vector<uint8_t> bytes, const std::string& name, Image& image,
                  std::string& error) {
   if (isPng(bytes)) {
     return decodePng(bytes, name, image, error);
@@ -144,9 +157,9 @@ bool decodeImage(const std::vector<uint8_t>& bytes, const std::string& name, Ima
   return fail(error, "Image: \"%s\" is not a picture this game can read", name.c_str());
 }
 
-bool decodeImage(const std::vector<uint8_t>& bytes, const std::string& name, Image& image) {
+bool decodeImage(std::vector<uint8_t> bytes, const std::string& name, Image& image) {
   std::string error;
-  if (!decodeImage(bytes, name, image, error)) {
+  if (!decodeImage(std::move(bytes), name, image, error)) {
     logWarning("%s", error.c_str());
     return false;
   }

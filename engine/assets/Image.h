@@ -18,10 +18,13 @@ struct Image {
 // Decodes a picture file's bytes by its contents (PNG, or PVR version 3
 // holding uncompressed RGBA8888 or RGB888). Returns false and
 // logs, naming `name`, when the bytes are not a picture it can read.
-bool decodeImage(const std::vector<uint8_t>& bytes, const std::string& name, Image& image);
+// The bytes are taken: an RGBA8888 picture becomes its pixels in place, so
+// a file read into them is copied no more than once on its way to the
+// picture (move them in).
+bool decodeImage(std::vector<uint8_t> bytes, const std::string& name, Image& image);
 // The same without logging, for threads that must not log: the reason for a
 // failure goes to `error`.
-bool decodeImage(const std::vector<uint8_t>& bytes, const std::string& name, Image& image,
+bool decodeImage(std::vector<uint8_t> bytes, const std::string& name, Image& image,
                  std::string& error);
 
 }  // namespace engine

@@ -53,12 +53,12 @@ bool TextureLoader::loadImage(const std::string& name, const std::string& path, 
     error = "TextureCache: missing picture \"" + name + "\"";
     return false;
   }
-  std::string bytes;
+  std::vector<uint8_t> bytes;
   if (!FileUtils::readFile(path, bytes)) {
     error = "TextureCache: cannot read \"" + path + "\"";
     return false;
   }
-  return decodeImage(std::vector<uint8_t>(bytes.begin(), bytes.end()), name, image, error);
+  return decodeImage(std::move(bytes), name, image, error);
 }
 
 }  // namespace engine
