@@ -24,6 +24,15 @@ const ActionManager::Element* ActionManager::findElement(const Node* target) con
   return const_cast<ActionManager*>(this)->findElement(target);
 }
 
+const ActionManager::Element* ActionManager::findElement(const Node* target, size_t hint) const {
+  // Elements are only erased outside an update, so during one a target is
+  // where the update's snapshot found it.
+  if (hint < elements_.size() && elements_[hint].target.get() == target) {
+    return &elements_[hint];
+  }
+  return findElement(target);
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (action == nullptr || target == nullptr || action->isRunning()) {
     return;
@@ -139,14 +148,15 @@ void ActionManager::update(float dt) {
     targets.push_back(element.target);
   }
   updating_ = true;
-  for (const RefPtr<Node>& target : targets) {
-    const Element* element = findElement(target.get());
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const RefPtr<Node>& target = targets[i];
+    const Element* element = findElement(target.get(), i);
     if (element == nullptr || element->paused) {
       continue;
     }
     const std::vector<RefPtr<Action>> actions = element->actions;
     for (const RefPtr<Action>& action : actions) {
-      element = findElement(target.get());
+      element = findElement(target.get(), i);
       if (element == nullptr || element->paused) {
         break;
       }

@@ -37,6 +37,8 @@ class ActionManager final : public ActionRunner {
 
   Element* findElement(const Node* target);
   const Element* findElement(const Node* target) const;
+  // The same, looking first at index `hint`.
+  const Element* findElement(const Node* target, size_t hint) const;
   void stopAndErase(Element& element, size_t index);
   void purgeEmpty();
 

@@ -1,5 +1,6 @@
 #include "engine/nodes/Sprite.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/assets/SpriteFrameCache.h"
@@ -51,6 +52,7 @@ bool Sprite::setUp(SpriteFrame* frame) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
   frame_ = frame;
+  quadValid_ = false;
   if (frame == nullptr) {
     setContentSize(SizeF());
     return;
@@ -69,10 +71,22 @@ void Sprite::setSpriteFrame(const std::string& name) {
 }
 
 bool Sprite::getFrameQuad(Vertex corners[4]) const {
-  if (!frame_ || frame_->getTexture() == nullptr) {
+  const Texture* texture = frame_ ? frame_->getTexture() : nullptr;
+  if (texture == nullptr) {
     return false;
   }
   const float scale = NodeServices::get().getContentScaleFactor();
+  if (!quadValid_ || quadTextureId_ != texture->getId() || quadScale_ != scale) {
+    makeFrameQuad(*texture, scale, quad_);
+    quadValid_ = true;
+    quadTextureId_ = texture->getId();
+    quadScale_ = scale;
+  }
+  std::copy(quad_, quad_ + 4, corners);
+  return true;
+}
+
+void Sprite::makeFrameQuad(const Texture& texture, float scale, Vertex corners[4]) const {
   const RectF& rect = frame_->getRectInPixels();
   const SizeF& original = frame_->getOriginalSizeInPixels();
   const PointF& offset = frame_->getOffsetInPixels();
@@ -96,11 +110,10 @@ bool Sprite::getFrameQuad(Vertex corners[4]) const {
   corners[3].position = PointF(x1, y1);
 
   PointF uv[4];
-  frameTexCoords(*frame_->getTexture(), uv);
+  frameTexCoords(texture, uv);
   for (int i = 0; i < 4; ++i) {
     corners[i].texCoord = uv[i];
   }
-  return true;
 }
 
 void Sprite::frameTexCoords(const Texture& texture, PointF uv[4]) const {

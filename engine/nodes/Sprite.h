@@ -31,8 +31,14 @@ class Sprite : public Node {
 
   bool isFlippedX() const { return flippedX_; }
   bool isFlippedY() const { return flippedY_; }
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  void setFlippedX(bool flipped) {
+    quadValid_ = quadValid_ && flipped == flippedX_;
+    flippedX_ = flipped;
+  }
+  void setFlippedY(bool flipped) {
+    quadValid_ = quadValid_ && flipped == flippedY_;
+    flippedY_ = flipped;
+  }
 
   BlendMode getBlendMode() const { return blendMode_; }
   void setBlendMode(BlendMode blend) { blendMode_ = blend; }
@@ -46,6 +52,7 @@ class Sprite : public Node {
             const ColorRGBA& color) override;
 
  private:
+  void makeFrameQuad(const Texture& texture, float scale, Vertex corners[4]) const;
   // Texture coordinates of the frame's corners, in getFrameQuad's order.
   void frameTexCoords(const Texture& texture, PointF uv[4]) const;
 
@@ -53,6 +60,13 @@ class Sprite : public Node {
   BlendMode blendMode_ = BlendMode::Normal;
   bool flippedX_ = false;
   bool flippedY_ = false;
+  // The quad as last made, kept while the frame, its texture, the mirroring
+  // and the content scale stay: a sprite is drawn far more often than any
+  // of them changes.
+  mutable Vertex quad_[4];
+  mutable bool quadValid_ = false;
+  mutable uint64_t quadTextureId_ = 0;
+  mutable float quadScale_ = 0.0f;
 };
 
 }  // namespace engine

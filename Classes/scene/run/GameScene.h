@@ -317,6 +317,8 @@ class GameScene : public View {
   int preloadingMapType_ = -1;
   bool introFlag_ = true;
   int shownMapType_ = 0;
+  // The distance the label shows, in metres; -1 before the first frame.
+  int shownMetres_ = -1;
   int nodesMade_ = 0;
   float purgeTimer_ = 0.0f;
   engine::PointF swipeStart_;

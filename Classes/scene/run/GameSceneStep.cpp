@@ -106,21 +106,23 @@ void GameScene::placeObjects() {
     return;
   }
   for (const auto& object : *objects) {
-    const auto* soul = dynamic_cast<const Soul*>(object.get());
-    if (soul != nullptr && soul->getIsDestroyedByMagnet()) {
+    // The kind fixes the class, so no object is asked its type each frame.
+    if (object->getGameObjectType() == GameObjectType::Soul &&
+        static_cast<const Soul*>(object.get())->getIsDestroyedByMagnet()) {
       continue;
     }
-    engine::Node* node = objectNodes_.findIn(object->getTag(), layerFor(object.get()));
-    if (node == nullptr) {
-      node = objectNodes_.findIn(object->getTag(), nodes_.objectLayer);
+    WorldObjectNodes::Placed placed =
+        objectNodes_.findPlacedIn(object->getTag(), layerFor(object.get()));
+    if (placed.node == nullptr) {
+      placed = objectNodes_.findPlacedIn(object->getTag(), nodes_.objectLayer);
     }
-    if (node == nullptr) {
+    if (placed.node == nullptr) {
       continue;
     }
-    if (dynamic_cast<engine::SkeletonNode*>(node) != nullptr) {
-      node->setPosition(object->getX(), object->getY());
+    if (placed.skeleton) {
+      placed.node->setPosition(object->getX(), object->getY());
     } else {
-      node->setPosition(object->getCenterPosition());
+      placed.node->setPosition(object->getCenterPosition());
     }
   }
 }
@@ -215,7 +217,12 @@ void GameScene::shakeRoot(float seconds) {
 
 void GameScene::showDistance() {
   const int metres = static_cast<int>(model_->getDistanceAchieved()) / 100;
-  nodes_.distanceLabel->setString(AppHelper::ConvertNumberToString(metres) + " m");
+  // The number changes once a metre; writing it out costs more than a frame's
+  // drawing, so it is written only then.
+  if (metres != shownMetres_) {
+    shownMetres_ = metres;
+    nodes_.distanceLabel->setString(AppHelper::ConvertNumberToString(metres) + " m");
+  }
   nodes_.distanceLabel->setPosition(nodes_.hudLayer->getContentSize().width -
                                         nodes_.distanceLabel->getContentSize().width * 0.5f - 30.0f,
                                     nodes_.soulIcon->getPositionY());

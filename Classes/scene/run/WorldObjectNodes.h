@@ -10,6 +10,13 @@
 // each node so that it never points at a node its layer already dropped.
 class WorldObjectNodes {
  public:
+  // A registered node, and whether it is a skeleton: skeletons stand on
+  // their object's point, pictures on its centre.
+  struct Placed {
+    engine::Node* node = nullptr;
+    bool skeleton = false;
+  };
+
   // Registers a node that is already in its layer. A node still registered
   // under the same tag (its object went without a word) leaves its layer.
   void add(int tag, engine::Node* node);
@@ -17,6 +24,9 @@ class WorldObjectNodes {
   engine::Node* find(int tag) const;
   // The node of the tag when it sits in `layer`, else null.
   engine::Node* findIn(int tag, const engine::Node* layer) const;
+  // The same with the kind of node, known since it was registered, so that
+  // placing the objects every frame asks no node its type.
+  Placed findPlacedIn(int tag, const engine::Node* layer) const;
   // Takes the node of the tag out of `layer` and of the registry; false
   // when the tag has no node in that layer.
   bool remove(int tag, const engine::Node* layer);
@@ -24,5 +34,10 @@ class WorldObjectNodes {
   size_t size() const { return nodes_.size(); }
 
  private:
-  std::unordered_map<int, engine::RefPtr<engine::Node>> nodes_;
+  struct Entry {
+    engine::RefPtr<engine::Node> node;
+    bool skeleton = false;
+  };
+
+  std::unordered_map<int, Entry> nodes_;
 };

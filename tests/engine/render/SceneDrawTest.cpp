@@ -163,6 +163,18 @@ TEST_F(SceneDrawTest, MirroredSpritesShowTheOtherSide) {
   EXPECT_EQ(pixel(205.0f, 100.0f), kRed);
   EXPECT_EQ(pixel(295.0f, 100.0f), kRed);
   EXPECT_EQ(pixel(305.0f, 100.0f), kBlue);
+
+  // Changes after a sprite was drawn show at the next frame.
+  flipped->setFlippedX(false);
+  upright->setFlippedX(true);
+  negative->setSpriteFrame(engine::SpriteFrame::createWithTexture(
+      engine::Texture::create("green", makeImage(20, 10, [](int, int) { return kGreen; }))));
+  drawFrame();
+  EXPECT_EQ(pixel(95.0f, 100.0f), kGreen);
+  EXPECT_EQ(pixel(195.0f, 100.0f), kRed);
+  EXPECT_EQ(pixel(205.0f, 100.0f), kBlue);
+  EXPECT_EQ(pixel(295.0f, 100.0f), kBlue);
+  EXPECT_EQ(pixel(305.0f, 100.0f), kRed);
 }
 
 TEST_F(SceneDrawTest, QuarterTurnedSpriteTurnsItsPicture) {
