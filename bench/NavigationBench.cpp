@@ -1,5 +1,6 @@
 // How long the way to a scene takes: the launch to the main menu in a
-// window (run under Xvfb without a display), and the loading scene of each
+// window (run under Xvfb without a display) beside a bare SDL program that
+// opens a window and presents one frame, and the loading scene of each
 // target, from its stage entry to event 400, with the loader thread as in a
 // window and with the frame-bound delivery of headless runs.
 
@@ -90,9 +91,39 @@ class MenuLaunch : public GameApp {
   int framesAfterLoad_ = 0;
 };
 
+// The whole of a bare SDL program that opens a window of the game's size,
+// presents one cleared frame and quits: the floor of a launch.
+double bareWindowSeconds() {
+  const auto start = std::chrono::steady_clock::now();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    return -1.0;
+  }
+  SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                        1366, 768, SDL_WINDOW_SHOWN);
+  SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  const bool shown = renderer != nullptr;
+  if (shown) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    SDL_DestroyRenderer(renderer);
+  }
+  if (window != nullptr) {
+    SDL_DestroyWindow(window);
+  }
+  SDL_Quit();
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  return shown ? spent.count() : -1.0;
+}
+
+// The launch and the bare program take turns, so both see the same load;
+// the iteration's time is the launch's, ratio is launch over bare.
 void BM_LaunchToMainMenuInWindow(benchmark::State& state) {
   const std::string save = saveFolder();
+  double launchTotal = 0.0;
+  double bareTotal = 0.0;
   for (auto _ : state) {
+    const double bare = bareWindowSeconds();
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
     {
@@ -108,10 +139,19 @@ void BM_LaunchToMainMenuInWindow(benchmark::State& state) {
     }
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(spent.count());
-    if (status != engine::DesktopPlatform::kExitOk) {
-      state.SkipWithError("no window: run under xvfb-run -a");
+    if (status != engine::DesktopPlatform::kExitOk || bare < 0.0) {
+      state.SkipWithError(bare < 0.0 ? "no window for the bare program: run under xvfb-run -a"
+                                     : "no window: run under xvfb-run -a");
       break;
     }
+    launchTotal += spent.count();
+    bareTotal += bare;
+  }
+  const double runs = static_cast<double>(state.iterations());
+  if (bareTotal > 0.0) {
+    state.counters["launch_ms"] = 1000.0 * launchTotal / runs;
+    state.counters["bare_ms"] = 1000.0 * bareTotal / runs;
+    state.counters["ratio"] = launchTotal / bareTotal;
   }
 }
 BENCHMARK(BM_LaunchToMainMenuInWindow)->UseManualTime()->Unit(benchmark::kMillisecond);

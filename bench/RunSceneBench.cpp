@@ -1,10 +1,10 @@
 // The run scene under load: one frame of a busy run (beast, tsunami, some
 // forty world objects, HUD, effects) in the scene and the model with the
-// null backend; the same frame's triangles drawn through the engine and
-// replayed through bare SDL calls, on the software backend and in a window
-// with SDL's default renderer (run under Xvfb without a display); and the
-// building of the scene once its sheets are in. Counters: objects and
-// nodes on screen, engine_ms, bare_ms and their ratio.
+// null backend; and frame after frame of the run, each one's triangles
+// drawn through the engine and replayed through bare SDL calls, on the
+// software backend and in a window with SDL's default renderer (run under
+// Xvfb without a display). Counters: objects and nodes on screen,
+// triangles a frame, engine_ms, bare_ms and their ratio.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -190,10 +190,23 @@ SDL_BlendMode sdlBlend(engine::BlendMode blend) {
 }
 
 // The recorded triangles in screen pixels, with a device texture of each
-// texture they use, drawn with one SDL_RenderGeometry a batch.
+// texture they use, drawn with one SDL_RenderGeometry a batch. Device
+// textures are kept across frames by texture id (never reused) and dropped
+// once a frame no longer uses them.
 class BareReplay {
  public:
-  BareReplay(SDL_Renderer* renderer, const RecordingRenderer& recorded) : renderer_(renderer) {
+  explicit BareReplay(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~BareReplay() {
+    for (auto& [id, device] : devices_) {
+      SDL_DestroyTexture(device.texture);
+    }
+  }
+  BareReplay(const BareReplay&) = delete;
+  BareReplay& operator=(const BareReplay&) = delete;
+
+  void record(const RecordingRenderer& recorded) {
+    ++frame_;
+    batches_.clear();
     const float s = recorded.scale();
     for (const auto& batch : recorded.batches) {
       Batch out;
@@ -205,28 +218,34 @@ class BareReplay {
                                 {v.texCoord.x, v.texCoord.y}});
       }
       out.indices = batch.indices;
-      triangles_ += batch.indices.size() / 3;
       batches_.push_back(std::move(out));
     }
-  }
-  ~BareReplay() {
-    for (auto& [texture, device] : devices_) {
-      SDL_DestroyTexture(device);
+    for (auto it = devices_.begin(); it != devices_.end();) {
+      if (it->second.frame != frame_) {
+        SDL_DestroyTexture(it->second.texture);
+        it = devices_.erase(it);
+      } else {
+        ++it;
+      }
     }
   }
-  void draw() {
+  // The triangles SDL took.
+  size_t draw() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    size_t drawn = 0;
     for (const Batch& batch : batches_) {
       if (batch.texture != nullptr) {
         SDL_SetTextureBlendMode(batch.texture, batch.blend);
       }
-      SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(),
-                         static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                         static_cast<int>(batch.indices.size()));
+      if (SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(),
+                             static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                             static_cast<int>(batch.indices.size())) == 0) {
+        drawn += batch.indices.size() / 3;
+      }
     }
+    return drawn;
   }
-  size_t triangles() const { return triangles_; }
 
  private:
   struct Batch {
@@ -235,26 +254,31 @@ class BareReplay {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
   };
+  struct Device {
+    SDL_Texture* texture;
+    uint64_t frame;
+  };
   SDL_Texture* deviceTexture(const engine::Texture* texture) {
     if (texture == nullptr) {
       return nullptr;
     }
-    auto found = devices_.find(texture);
+    auto found = devices_.find(texture->getId());
     if (found != devices_.end()) {
-      return found->second;
+      found->second.frame = frame_;
+      return found->second.texture;
     }
     const engine::Image& image = texture->getImage();
     SDL_Texture* device = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     SDL_UpdateTexture(device, nullptr, image.pixels.data(), image.width * 4);
-    devices_[texture] = device;
+    devices_[texture->getId()] = Device{device, frame_};
     return device;
   }
 
   SDL_Renderer* renderer_;
-  std::map<const engine::Texture*, SDL_Texture*> devices_;
+  std::map<uint64_t, Device> devices_;
   std::vector<Batch> batches_;
-  size_t triangles_ = 0;
+  uint64_t frame_ = 0;
 };
 
 double millisecondsOf(const std::function<void()>& work) {
@@ -264,27 +288,47 @@ double millisecondsOf(const std::function<void()>& work) {
       .count();
 }
 
-// Engine and bare frames alternate, so both see the same machine load.
-void compare(benchmark::State& state, engine::Renderer& engineRenderer, SDL_Renderer* bareTarget,
-             const std::function<void()>& finish) {
+// Each round steps the run one frame (not timed), records what the frame
+// draws, and then draws it through the engine and through bare SDL,
+// alternating so that both see the same machine load. The engine's
+// renderer draws every frame, changed or not, and both sides must draw the
+// same triangles, more than none, or the measurement is refused.
+void compare(benchmark::State& state, BusyRun& run, engine::SdlRenderer& engineRenderer,
+             SDL_Renderer* bareTarget, const std::function<void()>& finish) {
   engine::Director* director = engine::Director::getInstance();
+  engineRenderer.setSkipsUnchangedFrames(false);
   RecordingRenderer recorded;
-  director->drawSceneTo(recorded);
-  BareReplay bare(bareTarget, recorded);
+  BareReplay bare(bareTarget);
   double engineTotal = 0.0;
   double bareTotal = 0.0;
+  double triangles = 0.0;
   for (auto _ : state) {
+    state.PauseTiming();
+    run.frame();
+    director->drawSceneTo(recorded);
+    bare.record(recorded);
+    state.ResumeTiming();
+    const uint64_t before = engineRenderer.getTrianglesDrawn();
     engineTotal += millisecondsOf([&] {
       director->drawSceneTo(engineRenderer);
       finish();
     });
+    size_t bareDrawn = 0;
     bareTotal += millisecondsOf([&] {
-      bare.draw();
+      bareDrawn = bare.draw();
       finish();
     });
+    const uint64_t engineDrawn = engineRenderer.getTrianglesDrawn() - before;
+    if (engineDrawn == 0 || bareDrawn == 0 || engineDrawn != bareDrawn) {
+      state.SkipWithError(("the sides drew different triangles: engine " +
+                           std::to_string(engineDrawn) + ", bare " + std::to_string(bareDrawn))
+                              .c_str());
+      return;
+    }
+    triangles += static_cast<double>(bareDrawn);
   }
   const double frames = static_cast<double>(state.iterations());
-  state.counters["triangles"] = static_cast<double>(bare.triangles());
+  state.counters["triangles"] = triangles / frames;
   state.counters["engine_ms"] = engineTotal / frames;
   state.counters["bare_ms"] = bareTotal / frames;
   state.counters["ratio"] = engineTotal / bareTotal;
@@ -296,7 +340,7 @@ void BM_RunFrameSoftware(benchmark::State& state) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  compare(state, engineRenderer, renderer, [renderer] { SDL_RenderFlush(renderer); });
+  compare(state, run, engineRenderer, renderer, [renderer] { SDL_RenderFlush(renderer); });
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
@@ -312,7 +356,7 @@ void BM_RunFrameWindow(benchmark::State& state) {
   {
     BusyRun run;
     engine::SdlWindowRenderer engineRenderer(window, renderer);
-    compare(state, engineRenderer, renderer, [renderer] { SDL_RenderPresent(renderer); });
+    compare(state, run, engineRenderer, renderer, [renderer] { SDL_RenderPresent(renderer); });
   }
 }
 BENCHMARK(BM_RunFrameWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);

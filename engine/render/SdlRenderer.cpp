@@ -107,6 +107,7 @@ void SdlRenderer::textureReleased(uint64_t textureId) {
 }
 
 void SdlRenderer::Frame::clear() {
+  triangles = 0;
   batches.clear();
   vertices.clear();
   indices.clear();
@@ -147,7 +148,9 @@ void SdlRenderer::endFrame() {
   if (skipsUnchanged_ && hasShown_ && !invalidated_ && frame_.sameAs(shown_)) {
     ++framesSkipped_;
   } else {
-    replayFrame();
+    if (replayFrame()) {
+      trianglesDrawn_ += frame_.triangles;
+    }
     present();
     ++framesShown_;
     std::swap(frame_, shown_);
@@ -160,7 +163,8 @@ void SdlRenderer::endFrame() {
   released_.clear();
 }
 
-void SdlRenderer::replayFrame() {
+bool SdlRenderer::replayFrame() {
+  bool drawn = true;
   const ColorRGBA& color = frame_.clearColor;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -182,13 +186,15 @@ void SdlRenderer::replayFrame() {
     } else if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) {
       SDL_SetRenderDrawBlendMode(renderer_, fallbackBlend(batch.blend));
     }
-    SDL_RenderGeometry(renderer_, batch.texture, frame_.vertices.data() + batch.firstVertex,
-                       batch.vertexCount, frame_.indices.data() + batch.firstIndex,
-                       batch.indexCount);
+    drawn = SDL_RenderGeometry(renderer_, batch.texture, frame_.vertices.data() + batch.firstVertex,
+                               batch.vertexCount, frame_.indices.data() + batch.firstIndex,
+                               batch.indexCount) == 0 &&
+            drawn;
   }
   if (clipped) {
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
+  return drawn;
 }
 
 SDL_Texture* SdlRenderer::deviceTexture(const Texture* texture) {
@@ -284,6 +290,7 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex corners[4], Blen
     for (int index : {topLeft, sideA, opposite, topLeft, opposite, sideB}) {
       indices_.push_back(base + index);
     }
+    frame_.triangles += 2;
     return;
   }
   const int side = textureSide(texture);
@@ -313,6 +320,9 @@ int SdlRenderer::textureSide(const Texture* texture) {
 }
 
 void SdlRenderer::addTriangle(int a, int b, int c, int textureSide, int depth) {
+  if (depth == 0) {
+    ++frame_.triangles;
+  }
   const SDL_FPoint pa = vertices_[static_cast<size_t>(a)].position;
   const SDL_FPoint pb = vertices_[static_cast<size_t>(b)].position;
   const SDL_FPoint pc = vertices_[static_cast<size_t>(c)].position;

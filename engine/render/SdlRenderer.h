@@ -45,6 +45,10 @@ class SdlRenderer : public Renderer, public TextureReleaseListener {
   // Frames drawn and presented, and frames left out as unchanged.
   uint64_t getFramesShown() const { return framesShown_; }
   uint64_t getFramesSkipped() const { return framesSkipped_; }
+  // Triangles drawn in the frames drawn, as they were handed in (before
+  // large ones are cut), skipped frames adding none: what a measurement of
+  // drawing checks it drew.
+  uint64_t getTrianglesDrawn() const { return trianglesDrawn_; }
   // On by default; off draws every frame (to measure drawing).
   void setSkipsUnchangedFrames(bool skips) { skipsUnchanged_ = skips; }
   // The next frame is drawn even when unchanged: the target lost what it
@@ -77,7 +81,8 @@ class SdlRenderer : public Renderer, public TextureReleaseListener {
   static int textureSide(const Texture* texture);
   // Ends the batch being collected and records it in the frame.
   void flush();
-  void replayFrame();
+  // False when SDL refused any of the frame's triangles.
+  bool replayFrame();
   void applyClip(bool clipped, const SDL_Rect& clip);
 
   struct Batch {
@@ -100,6 +105,8 @@ class SdlRenderer : public Renderer, public TextureReleaseListener {
     std::vector<Batch> batches;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    // The triangles handed in, before any was cut.
+    uint64_t triangles = 0;
     void clear();
     bool sameAs(const Frame& other) const;
   };
@@ -129,6 +136,7 @@ class SdlRenderer : public Renderer, public TextureReleaseListener {
   std::vector<SDL_Texture*> released_;
   uint64_t framesShown_ = 0;
   uint64_t framesSkipped_ = 0;
+  uint64_t trianglesDrawn_ = 0;
 };
 
 }  // namespace engine
