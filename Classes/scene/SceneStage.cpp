@@ -5,6 +5,10 @@
 #include "platform/AdmobHelper.h"
 #include "scene/SceneTable.h"
 
+SceneStage::SceneStage() = default;
+
+SceneStage::~SceneStage() = default;
+
 bool SceneStage::setUp(MainModel* model, int target) {
   const SceneRow* row = SceneTable::find(target);
   if (model == nullptr || row == nullptr) {

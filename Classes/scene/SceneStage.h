@@ -26,6 +26,13 @@ class MainModel;
 // stage. The scene's nodes keep what they draw until they go themselves.
 class SceneStage {
  public:
+  SceneStage();
+  // Out of line, so that a scene needs no more than a declaration of the
+  // model to hold a stage.
+  ~SceneStage();
+  SceneStage(const SceneStage&) = delete;
+  SceneStage& operator=(const SceneStage&) = delete;
+
   // Keeps the model and takes a reference on the loaded textures of the
   // sheets of the scene's row (`target`) of the scene table, so that no
   // purge of unused textures drops a picture the scene draws; then applies

@@ -7,6 +7,7 @@
 #include "game/scene/SceneEvents.h"
 #include "platform/AdmobHelper.h"
 #include "scene/LoadingScene.h"
+#include "scene/SceneTable.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(LoadingSceneTest, WithEveryFileMissingEvent400FiresDuringStageEntry) {
 }
 
 TEST_F(LoadingSceneTest, ATargetOutsideTheTableLoadsNothingAndNeverFinishes) {
-  for (int target : {0, 7, -1}) {
+  for (int target : {0, SceneTable::rows().back().target + 1, -1}) {
     events_->heard.clear();
     LoadingScene* scene = enter(target);
     stepFrames(3);

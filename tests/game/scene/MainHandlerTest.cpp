@@ -13,6 +13,7 @@
 #include "framework/View.h"
 #include "game/model/RunModelTest.h"
 #include "scene/LoadingScene.h"
+#include "scene/SceneTable.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -31,9 +32,11 @@ class StubScene : public View {
   int target_ = 0;
 };
 
-template <int Target>
+// The target whose scene was asked for last, for the stub factory to build.
+int askedTarget = 0;
+
 View* stubFactory(MainModel*) {
-  return StubScene::create(Target);
+  return StubScene::create(askedTarget);
 }
 
 View* failingFactory(MainModel*) {
@@ -41,22 +44,8 @@ View* failingFactory(MainModel*) {
 }
 
 SceneFactory stubScenes(int target) {
-  switch (target) {
-    case 1:
-      return stubFactory<1>;
-    case 2:
-      return stubFactory<2>;
-    case 3:
-      return stubFactory<3>;
-    case 4:
-      return stubFactory<4>;
-    case 5:
-      return stubFactory<5>;
-    case 6:
-      return stubFactory<6>;
-    default:
-      return stubFactory<7>;
-  }
+  askedTarget = target;
+  return stubFactory;
 }
 
 // Navigation on the fixture content, where no picture exists, so a loading
@@ -195,7 +184,15 @@ TEST_F(MainHandlerTest, CommandsWithoutTheirPayloadAreRefusedWithALogLine) {
 
 TEST_F(MainHandlerTest, Event400ShowsTheTargetsSceneAndStartsTheRunOnTarget5) {
   handler_->setSceneLookup(stubScenes);
-  for (int target = 1; target <= 7; ++target) {
+  // The rows' targets, then two that no row has.
+  std::vector<int> targets;
+  for (const SceneRow& row : SceneTable::rows()) {
+    targets.push_back(row.target);
+  }
+  const int unknown = SceneTable::rows().back().target + 1;
+  targets.push_back(unknown);
+  targets.push_back(0);
+  for (int target : targets) {
     director()->replaceScene(StubScene::create(0));
     stepFrames(1);
     startedRun();
@@ -203,7 +200,7 @@ TEST_F(MainHandlerTest, Event400ShowsTheTargetsSceneAndStartsTheRunOnTarget5) {
     clearEvents();
     fire(EventCode::LoadingDone, engine::IntBox::create(target));
     auto* next = dynamic_cast<StubScene*>(director()->getNextScene());
-    if (target == 7) {
+    if (target == unknown || target == 0) {
       EXPECT_EQ(next, nullptr);
       continue;
     }

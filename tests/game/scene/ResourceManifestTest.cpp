@@ -4,6 +4,7 @@
 
 #include "framework/LoadingTarget.h"
 #include "scene/ResourceManifest.h"
+#include "scene/SceneTable.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(ResourceManifestTest, TargetsPreloadTheirScenesListsAndTheRunItsMap) {
       {LoadingTarget::GameOver, -1, 21},
       {LoadingTarget::GameOver, 1, 21},
       {0, -1, 0},
-      {7, 1, 0},
+      {SceneTable::rows().back().target + 1, 1, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ResourceManifest::sheetsForTarget(c.target, c.mapType).size(), c.count)

@@ -104,7 +104,7 @@ TEST_F(SceneStageTest, ANullModelOrATargetWithoutARowIsRefusedAndTheExitDoesNoth
   SceneStage stage;
   EXPECT_FALSE(stage.setUp(nullptr, LoadingTarget::Shop));
   EXPECT_FALSE(stage.setUp(model_, 0));
-  EXPECT_FALSE(stage.setUp(model_, 7));
+  EXPECT_FALSE(stage.setUp(model_, SceneTable::rows().back().target + 1));
   stage.exit();
   EXPECT_NE(frame("background_menu_scene.png"), nullptr);
   EXPECT_EQ(calls("showAd") + calls("hideAd"), 0);

@@ -28,7 +28,7 @@ TEST(SceneTableTest, EachTargetNameAndIntentLeadsToOneRow) {
     EXPECT_EQ(SceneTable::find(row.target), &row) << row.name;
     EXPECT_EQ(SceneTable::findByName(row.name), &row) << row.name;
   }
-  EXPECT_EQ(SceneTable::find(7), nullptr);
+  EXPECT_EQ(SceneTable::find(SceneTable::rows().back().target + 1), nullptr);
   EXPECT_EQ(SceneTable::findByName("splash"), nullptr);
   EXPECT_EQ(SceneTable::findByIntent(EventCode::LoadingDone), nullptr);
   EXPECT_EQ(SceneTable::findByIntent(EventCode::ClickCue), nullptr);
