@@ -23,9 +23,10 @@ class MainHandler : public GameHandler {
   // change is pending).
   static bool changesScene(int code);
 
-  // Event 4 then starts at the loading scene of `target` (1 to 6) instead
-  // of the splash, as the way there would (a new run for the run scene);
-  // the sign-in of the launch still starts. 0 keeps the splash.
+  // Event 4 then starts at the loading scene of `target` (a row of the
+  // scene table) instead of the splash, as the way there would (a new run
+  // for the run scene); the sign-in of the launch still starts. 0 keeps the
+  // splash.
   void setStartTarget(int target) { startTarget_ = target; }
 
   // Where the scene of a loading target comes from: the factory of its row

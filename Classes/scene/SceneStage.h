@@ -20,10 +20,11 @@ class MainModel;
 //   onEnter: base enter, then stage_.enter();
 //   onExit:  stage_.exit(), then base exit.
 //
-// The exit undoes the set-up in reverse: the sheets go (the loading scene
-// brought them in, the stage held them), then the animations and textures
-// nothing uses any more, then the banner of a scene that shows it while on
-// stage. The scene's nodes keep what they draw until they go themselves.
+// The exit comes before the base's, while the scene is still whole, and
+// lets go in one order: the sheets (the loading scene brought them in, the
+// stage held them), then the animations and textures nothing uses any more,
+// then the banner of a scene that shows it while on stage. The scene's
+// nodes keep what they draw until they go themselves.
 class SceneStage {
  public:
   SceneStage();
