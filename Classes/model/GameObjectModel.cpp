@@ -1,5 +1,7 @@
 #include "model/GameObjectModel.h"
 
+#include "data/ItemShop.h"
+
 GameObjectModel* GameObjectModel::create() {
   return engine::createWithSetUp<GameObjectModel>();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "data/ItemShop.h"
 #include "engine/base/RefList.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/ValueBox.h"
 #include "framework/Model.h"
 #include "world/Item.h"
+
+class ItemShop;
 
 // The tallies of one run: souls gathered and their worth, the obstacle and
 // tutorial tags last handled, tsunami stops used, and the item types picked

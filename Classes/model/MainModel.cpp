@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "model/SkeletonDataModel.h"
 #include "platform/AdmobHelper.h"
 
 namespace {
@@ -29,6 +30,8 @@ void MainModel::destroyInstance() {
     model->release();
   }
 }
+
+MainModel::MainModel() = default;
 
 bool MainModel::setUp() {
   if (!Model::setUp()) {

@@ -18,20 +18,24 @@
 #include "model/Revival.h"
 #include "model/RunSpeed.h"
 #include "model/RunStatistics.h"
-#include "model/SkeletonDataModel.h"
 #include "model/TutorialGate.h"
 #include "platform/PlatformCallbackSink.h"
-#include "world/Impediment.h"
 #include "world/MapBlock.h"
 #include "world/MapGame.h"
 #include "world/PlayerModel.h"
-#include "world/Soul.h"
 #include "world/TsunamiModel.h"
+
+class Impediment;
+class SkeletonDataModel;
+class Soul;
 
 namespace engine {
 class FileUtils;
 class KeyValueStore;
 class Scheduler;
+namespace spine {
+class SkeletonData;
+}  // namespace spine
 }  // namespace engine
 
 // The states of a run.
@@ -71,6 +75,8 @@ class MainModel : public Model, public PlatformCallbackSink {
   static constexpr float kDefaultVisibleWidth = 1366.0f;
   static constexpr float kDefaultVisibleHeight = 768.0f;
 
+  // Out of line, like the destructor: the skeleton cache is only declared here.
+  MainModel();
   ~MainModel() override;
   bool setUp() override;
 

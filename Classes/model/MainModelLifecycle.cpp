@@ -6,6 +6,7 @@
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
+#include "model/SkeletonDataModel.h"
 #include "platform/GameServiceHelper.h"
 
 // A run from reset to give-up: state changes, the tutorial gate, revival

@@ -4,7 +4,9 @@
 #include "engine/base/ValueBox.h"
 #include "framework/EventCode.h"
 #include "model/MainModel.h"
+#include "world/Impediment.h"
 #include "world/Item.h"
+#include "world/Soul.h"
 
 // One frame of the run: the world scrolls, contacts are settled, regions
 // are appended ahead, and once play has begun the clocks, items, distance

@@ -4,7 +4,10 @@
 
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "framework/GameEventListener.h"
 #include "model/MainModel.h"
+#include "world/Impediment.h"
+#include "world/Player.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "engine/base/RefCounted.h"
 #include "engine/base/RefPtr.h"
-#include "framework/GameEventListener.h"
-#include "world/Player.h"
 
 class GameEvent;
+class GameEventListener;
 class GameObject;
 class MainModel;
+class Player;
 
 // A stand-in for the player: it watches the world ahead of the beast and
 // swipes to a form that survives, and it answers tutorial prompts, through

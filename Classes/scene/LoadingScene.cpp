@@ -6,6 +6,7 @@
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "framework/LoadingTarget.h"
+#include "model/MainModel.h"
 #include "platform/AdmobHelper.h"
 #include "scene/SceneTable.h"
 

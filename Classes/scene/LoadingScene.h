@@ -8,9 +8,10 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "framework/View.h"
-#include "model/MainModel.h"
 #include "scene/NodeFactory.h"
 #include "scene/SheetKit.h"
+
+class MainModel;
 
 // The screen between two scenes: a logo with a progress bar while the
 // target scene's sheets load, then event 400 with the target. The target's

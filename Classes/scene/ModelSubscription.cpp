@@ -1,5 +1,7 @@
 #include "scene/ModelSubscription.h"
 
+#include "framework/Model.h"
+
 ModelSubscription::~ModelSubscription() {
   unsubscribe();
 }

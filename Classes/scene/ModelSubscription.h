@@ -3,7 +3,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Node.h"
 #include "framework/GameEventListener.h"
-#include "framework/Model.h"
+
+class Model;
 
 // A scene's listener on the model, as an invisible node of the scene. It
 // registers when made, so the scene hears the model from the moment it is

@@ -9,6 +9,7 @@
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
+#include "world/Impediment.h"
 
 RunSimulator* RunSimulator::create(Controller* controller, float reactionSeconds) {
   return engine::createWithSetUp<RunSimulator>(controller, reactionSeconds);

@@ -15,6 +15,7 @@
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "world/Impediment.h"
 
 namespace content {
 namespace {

@@ -1,10 +1,12 @@
 #include "scene/menu/AchievementScene.h"
 
+#include "data/Achievement.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "framework/LoadingTarget.h"
+#include "model/MainModel.h"
 #include "scene/ModelSubscription.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "data/Achievement.h"
 #include "engine/base/RefList.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/SizeF.h"
@@ -11,10 +10,12 @@
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Slider.h"
 #include "framework/View.h"
-#include "model/MainModel.h"
 #include "scene/SceneStage.h"
 #include "scene/menu/BackButtonLayer.h"
 #include "scene/menu/SoulCounter.h"
+
+class Achievement;
+class MainModel;
 
 // The list of the ten achievements, each entry with its level, reward,
 // target and progress, and a "Claim" button while a reward is due. A claim

@@ -2,8 +2,10 @@
 #include <string>
 
 #include "action/AppHelper.h"
+#include "data/Achievement.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "model/MainModel.h"
 #include "scene/menu/AchievementScene.h"
 
 // The entries of the achievement list and the three states they show.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Menu.h"
+#include "scene/NodeFactory.h"
 
 bool BackButtonLayer::setUp(NodeFactory& nodes, engine::MenuItem::Callback callback) {
   if (!Layer::setUp()) {

@@ -3,7 +3,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/MenuItemImage.h"
-#include "scene/NodeFactory.h"
+
+class NodeFactory;
 
 // The back button in the top-left corner of the menu screens, alone in
 // its menu on a layer of its own.

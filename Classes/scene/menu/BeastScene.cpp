@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "framework/GameEvent.h"
 #include "framework/LoadingTarget.h"
+#include "model/MainModel.h"
 #include "scene/ModelSubscription.h"
 #include "scene/menu/BackButtonLayer.h"
 

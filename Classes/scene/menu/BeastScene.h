@@ -12,10 +12,11 @@
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/SkeletonNode.h"
 #include "framework/View.h"
-#include "model/MainModel.h"
 #include "scene/SceneStage.h"
 #include "scene/menu/BackButtonLayer.h"
 #include "scene/menu/SoulCounter.h"
+
+class MainModel;
 
 // Where the player looks at the beasts, buys them and picks the one each
 // form runs with: a page of icons per form, the arrows between pages, and

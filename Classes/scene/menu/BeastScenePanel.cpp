@@ -6,6 +6,7 @@
 #include "engine/actions/Sequence.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
+#include "model/MainModel.h"
 #include "scene/menu/BeastScene.h"
 
 // What the player does on the beast screen and how the screen answers.

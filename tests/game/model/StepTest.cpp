@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "framework/EventCode.h"
 #include "support/LogCapture.h"
+#include "world/Impediment.h"
 
 namespace {
 
