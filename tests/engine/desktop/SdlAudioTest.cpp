@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,12 @@ class SdlEffectPlayerTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     mixer_ = engine::SdlMixer::open();
     ASSERT_NE(mixer_, nullptr);
+    // SDL_mixer stamps a paused channel with SDL's clock and takes a stamp
+    // of 0 for "not paused": in the first millisecond after SDL starts, as
+    // when this is the first test of its process, a pause would not hold.
+    while (SDL_GetTicks() == 0) {
+      SDL_Delay(1);
+    }
     files_.setResourceRoot(dir_.path());
     writeWav(dir_.path() + "/beep.wav");
     player_ = std::make_unique<engine::SdlEffectPlayer>(mixer_, files_);
