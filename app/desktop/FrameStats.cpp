@@ -1,6 +1,9 @@
 #include "desktop/FrameStats.h"
 
 #include <malloc.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/heap.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +27,22 @@ size_t heapInUse() {
   if (__sanitizer_get_current_allocated_bytes != nullptr) {
     return __sanitizer_get_current_allocated_bytes();
   }
+#ifdef __EMSCRIPTEN__
+  const struct mallinfo info = ::mallinfo();
+  return static_cast<size_t>(info.uordblks);
+#else
   const struct mallinfo2 info = ::mallinfo2();
   return info.uordblks + info.hblkhd;
+#endif
+}
+
+// Hands what the allocator keeps of freed blocks back to the system, so the
+// resident figure is what the game holds, not what it once did. A page's
+// memory never shrinks, so there is nothing to hand back there.
+void releaseFreedMemory() {
+#ifndef __EMSCRIPTEN__
+  ::malloc_trim(0);
+#endif
 }
 
 // The figure of a "Name:   123 kB" line of a status text.
@@ -80,9 +97,8 @@ void FrameStats::sample() {
   if (running != scene_) {
     scene_ = running;
     if (runEndObserver_ && dynamic_cast<GameOverScene*>(running) != nullptr) {
-      // The allocator keeps what the run scene freed; handed back first,
-      // the resident figure is what the game holds, not what it once did.
-      ::malloc_trim(0);
+      // The allocator keeps what the run scene freed; handed back first.
+      releaseFreedMemory();
       runEndObserver_(++runsEnded_, summarize());
     }
   }
@@ -154,9 +170,16 @@ FrameStats::Summary FrameStats::summarize() const {
   summary.liveNodes = engine::Node::getLiveCount();
   summary.texturePeak = std::max(texturePeak_, summary.textureBytes);
   summary.nodePeak = std::max(nodePeak_, summary.liveNodes);
+#ifdef __EMSCRIPTEN__
+  // A page holds its whole memory from the moment it grew to it: what is
+  // resident now is also its peak.
+  summary.residentKb = emscripten_get_heap_size() / 1024;
+  summary.residentPeakKb = summary.residentKb;
+#else
   std::ostringstream status;
   status << std::ifstream("/proc/self/status").rdbuf();
   readResident(status.str(), summary);
+#endif
   summary.heapKb = heapInUse() / 1024;
   return summary;
 }

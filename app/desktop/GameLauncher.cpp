@@ -44,6 +44,14 @@
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The browser build runs on one thread: pictures are decoded on the main
+// thread, at the start of the frame after the one that asked for them.
+constexpr bool kLoaderThread = false;
+#else
+constexpr bool kLoaderThread = true;
+#endif
+
 // Says why there is no document to print; the status of --print-save then.
 int refuseSave(bool unreadable, const std::string& directory) {
   if (unreadable) {
@@ -258,7 +266,8 @@ int GameLauncher::play() {
   return launch([this, &app, &platform, &deviceSettings] {
     // The same options give the same frames: textures arrive at the frame
     // after the one that asked for them, whatever the loader thread does.
-    engine::Director::getInstance()->getTextureCache().setDeterministicDelivery(options_.headless);
+    engine::Director::getInstance()->getTextureCache().setDeterministicDelivery(options_.headless ||
+                                                                                !kLoaderThread);
     const auto players = openAudio();
     DesktopSettings* desktopSettings = deviceSettings.get();
     DeviceSettings::setInstance(std::move(deviceSettings));

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifndef __EMSCRIPTEN__
 #include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cstdarg>
@@ -24,6 +26,7 @@ bool validChannel(int channel) {
   return channel >= 0 && channel < SdlMixer::kChannels;
 }
 
+#ifndef __EMSCRIPTEN__
 // alsa-lib writes its complaints (no card, no default device) straight to
 // stderr in its own shape; they go to the log as the game's own debug lines
 // instead, so that a machine without a sound card shows only the one
@@ -47,6 +50,11 @@ void routeAlsaErrors() {
     routed = true;
   }
 }
+
+#else
+// A browser plays through its own audio context; there is no alsa-lib.
+void routeAlsaErrors() {}
+#endif
 
 }  // namespace
 

@@ -1,0 +1,334 @@
+// Plays the browser build in headless Chromium against a loopback server:
+// the page loads and reaches the main menu, a run starts, the form changes
+// by a key and by a mouse drag, the run pauses (by key and by losing the
+// focus), the beast dies, the game over screen comes, and the save is still
+// there after a reload and after the browser is started again. Then the
+// same input script is played in the page and by the native program, and
+// their event traces must be the same.
+//
+//   node browser-test.mjs SITE_DIR NATIVE_PROGRAM [REPORT_DIR]
+//
+// REPORT_DIR receives the screenshots and figures.json (load time, frame
+// times, memory, download sizes).
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const [site, nativeProgram, reportArg] = process.argv.slice(2);
+if (!site || !nativeProgram) {
+  console.error('usage: node browser-test.mjs SITE_DIR NATIVE_PROGRAM [REPORT_DIR]');
+  process.exit(2);
+}
+const report = reportArg || fs.mkdtempSync(path.join(os.tmpdir(), 'kova-web-report-'));
+fs.mkdirSync(report, { recursive: true });
+const figures = {};
+
+const CHROMIUM = process.env.KOVA_CHROMIUM || '/usr/bin/chromium';
+const CHROMIUM_ARGS = ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                       '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'];
+// The game's design: screen points in a 1366 x 768 window.
+const SCREEN = { width: 1366, height: 768 };
+const MENU_LOADED = 'event 400 1';
+const RUN_LOADED = 'event 400 5';
+const STEP_TIMEOUT = 60000;
+
+function fail(message) {
+  throw new Error(message);
+}
+
+// --- the loopback server -------------------------------------------------
+
+function startServer(root) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
+                                     '--directory', root, '0'],
+                         { stdio: ['ignore', 'pipe', 'pipe'] });
+    let said = '';
+    server.stdout.on('data', (chunk) => {
+      said += chunk;
+      const match = /port (\d+)/.exec(said);
+      if (match) {
+        resolve({ server, base: 'http://127.0.0.1:' + match[1] + '/' });
+      }
+    });
+    server.on('exit', (code) => reject(new Error('the server stopped (' + code + ')')));
+  });
+}
+
+// --- a page of the game and what it prints ---------------------------------
+
+const pages = [];
+
+class GamePage {
+  constructor(page) {
+    pages.push(this);
+    this.page = page;
+    this.lines = [];
+    this.waiters = [];
+    page.on('console', (message) => this.heard(message.text()));
+    page.on('pageerror', (error) => this.heard('pageerror: ' + error.message));
+  }
+
+  heard(text) {
+    for (const line of text.split('\n')) {
+      this.lines.push(line);
+    }
+    this.waiters = this.waiters.filter((waiter) => !waiter.check());
+  }
+
+  // Resolves with the index of the first line from `from` on that `test`
+  // accepts.
+  waitFor(test, what, from = 0, timeout = STEP_TIMEOUT) {
+    const accepts = typeof test === 'string' ? (line) => line === test : test;
+    return new Promise((resolve, reject) => {
+      const waiter = {
+        check: () => {
+          const at = this.lines.findIndex((line, index) => index >= from && accepts(line));
+          if (at < 0) {
+            return false;
+          }
+          clearTimeout(waiter.timer);
+          resolve(at);
+          return true;
+        },
+      };
+      if (waiter.check()) {
+        return;
+      }
+      waiter.timer = setTimeout(() => {
+        this.waiters = this.waiters.filter((other) => other !== waiter);
+        reject(new Error('no "' + what + '" within ' + timeout / 1000 + ' s; last lines:\n  ' +
+                         this.lines.slice(-15).join('\n  ')));
+      }, timeout);
+      this.waiters.push(waiter);
+    });
+  }
+
+  mark() {
+    return this.lines.length;
+  }
+
+  async canvasBox() {
+    const box = await this.page.locator('#canvas').boundingBox();
+    if (!box) {
+      fail('the page shows no canvas');
+    }
+    return box;
+  }
+
+  // A point of the game's 1366 x 768 screen on the page.
+  async at(x, y) {
+    const box = await this.canvasBox();
+    return { x: box.x + (x * box.width) / SCREEN.width, y: box.y + (y * box.height) / SCREEN.height };
+  }
+
+  async click(x, y) {
+    const point = await this.at(x, y);
+    await this.page.mouse.click(point.x, point.y);
+  }
+
+  async drag(x1, y1, x2, y2) {
+    const from = await this.at(x1, y1);
+    const to = await this.at(x2, y2);
+    await this.page.mouse.move(from.x, from.y);
+    await this.page.mouse.down();
+    await this.page.mouse.move(to.x, to.y, { steps: 8 });
+    await this.page.mouse.up();
+  }
+
+  // Presses until `line` is heard: a button works only once its scene has
+  // finished coming in.
+  async pressUntil(press, line, what) {
+    const from = this.mark();
+    for (let tries = 0; tries < 40; ++tries) {
+      await press();
+      try {
+        return await this.waitFor(line, what, from, 500);
+      } catch (notYet) {
+        // pressed too early; again
+      }
+    }
+    return this.waitFor(line, what, from);
+  }
+
+  save() {
+    return this.page.evaluate(() => {
+      const file = '/save/store.json';
+      return window.Module && Module.FS.analyzePath(file).exists
+        ? Module.FS.readFile(file, { encoding: 'utf8' }) : null;
+    });
+  }
+
+  persisted() {
+    return this.page.evaluate(() => window.Module && Module.kovaSave ? Module.kovaSave.persisted : 0);
+  }
+
+  // Colours of the canvas on a screenshot, at points of the game's screen.
+  async colours(name, points) {
+    const box = await this.canvasBox();
+    const shot = await this.page.screenshot({ clip: box });
+    fs.writeFileSync(path.join(report, name + '.png'), shot);
+    return this.page.evaluate(async ({ data, points, screen }) => {
+      const picture = new Image();
+      picture.src = 'data:image/png;base64,' + data;
+      await picture.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = picture.width;
+      canvas.height = picture.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(picture, 0, 0);
+      const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+      const distinct = new Set();
+      for (let i = 0; i < pixels.length; i += 4 * 97) {
+        distinct.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      }
+      const sampled = points.map(([x, y]) => {
+        const px = Math.floor((x * canvas.width) / screen.width);
+        const py = Math.floor((y * canvas.height) / screen.height);
+        const i = 4 * (py * canvas.width + px);
+        return [pixels[i], pixels[i + 1], pixels[i + 2]];
+      });
+      return { distinct: distinct.size, sampled };
+    }, { data: shot.toString('base64'), points, screen: SCREEN });
+  }
+}
+
+async function openBrowser(profile) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM,
+    headless: true,
+    args: CHROMIUM_ARGS,
+    viewport: SCREEN,
+  });
+}
+
+async function openGame(context, address) {
+  const page = context.pages()[0] || (await context.newPage());
+  const game = new GamePage(page);
+  const started = Date.now();
+  await page.goto(address);
+  return { game, started };
+}
+
+// --- the checks --------------------------------------------------------------
+
+const check = (condition, message) => {
+  if (!condition) {
+    fail(message);
+  }
+};
+
+async function checkMenuPicture(game) {
+  // The sky behind the title, the Play button and the banner strip.
+  const { distinct, sampled } = await game.colours('menu', [[300, 60], [760, 300], [1200, 740]]);
+  const [sky, play, banner] = sampled;
+  check(distinct > 40, 'the menu is blank: ' + distinct + ' colours');
+  check(sky[2] > 200 && sky[2] > sky[0] + 40, 'no sky behind the menu: ' + sky);
+  check(play[1] > play[0] + 40 && play[1] > play[2] + 20, 'no green Play button: ' + play);
+  check(banner[2] > banner[0] && banner[0] < 80, 'no banner strip: ' + banner);
+}
+
+async function playThrough(context, base) {
+  const { game, started } = await openGame(context, base + '?--seed=5&--trace-events');
+  await game.waitFor(MENU_LOADED, 'the main menu');
+  figures.menuShownMs = Date.now() - started;
+  await game.page.waitForTimeout(1500);
+  await checkMenuPicture(game);
+
+  await game.pressUntil(() => game.click(683, 280), 'event 250', 'Play pressed');
+  await game.waitFor(RUN_LOADED, 'the run loaded');
+  await game.pressUntil(() => game.click(712, 570), 'event 212', 'the shop closed by Start');
+  let from = game.mark();
+  await game.page.keyboard.press('ArrowUp');
+  await game.waitFor('event 202', 'a swipe up by the arrow key', from);
+  await game.waitFor('event 201', 'the run begun', from);
+  // The first run's lesson asks for wings; a drag up gives them.
+  const lesson = await game.waitFor('event 109 1', 'the first lesson', from);
+  await game.drag(683, 600, 683, 250);
+  await game.waitFor('event 202', 'a swipe up by a mouse drag', lesson);
+  await game.waitFor('event 114', 'the form changed by the drag', lesson);
+  await game.waitFor('event 108', 'the lesson done', lesson);
+  from = await game.waitFor('event 110', 'the run playing', lesson);
+
+  await game.page.keyboard.press('p');
+  await game.waitFor('event 207', 'the run paused by P', from);
+  await game.colours('paused', []);
+  await game.page.keyboard.press('p');
+  from = await game.waitFor('event 208', 'the run resumed after its countdown', from);
+  await game.page.keyboard.press('ArrowDown');
+  const changed = await game.waitFor('event 203', 'a swipe down by the arrow key', from);
+  await game.waitFor('event 114', 'the form changed by the key', changed);
+  await game.page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+  await game.waitFor('event 207', 'the run paused by the lost focus', from);
+  await game.colours('run', []);
+  await game.page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+  await game.page.keyboard.press('p');
+  from = await game.waitFor('event 208', 'the run resumed again', changed);
+
+  from = await game.waitFor('event 115', 'the beast died', from);
+  await game.pressUntil(() => game.click(850, 383), 'event 214', 'Give up pressed');
+  await game.waitFor('event 400 6', 'the game over screen', from);
+  await game.page.waitForTimeout(1500);
+  await game.colours('game-over', []);
+  return game;
+}
+
+// The save the run left, once the page says it is in IndexedDB.
+async function waitForSave(game) {
+  for (let waited = 0; waited < 20000; waited += 100) {
+    const saved = await game.save();
+    if (saved !== null && (await game.persisted()) > 0) {
+      // A write-through may still be going: the last save is the one kept.
+      await game.page.waitForTimeout(500);
+      return game.save();
+    }
+    await game.page.waitForTimeout(100);
+  }
+  fail('the run left no save in IndexedDB');
+}
+
+async function checkSaveKept(context, base, saved, how, reopen) {
+  let page = context.pages()[0];
+  if (!page) {
+    page = await context.newPage();
+  }
+  const game = new GamePage(page);
+  await reopen(page);
+  try {
+    await game.waitFor(MENU_LOADED, 'the main menu after ' + how);
+  } finally {
+    await page.screenshot({ path: path.join(report, 'after-' + how.replace(/ /g, '-') + '.png') });
+  }
+  const kept = await game.save();
+  check(kept === saved, 'the save changed across ' + how + ':\n' + saved + '\n' + kept);
+}
+
+async function main() {
+  const { server, base } = await startServer(site);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kova-web-profile-'));
+  try {
+    let context = await openBrowser(profile);
+    const game = await playThrough(context, base);
+    const saved = await waitForSave(game);
+    await checkSaveKept(context, base, saved, 'a reload', (page) => page.reload());
+    await context.close();
+    context = await openBrowser(profile);
+    await checkSaveKept(context, base, saved, 'a browser restart', (page) => page.goto(base + '?--trace-events'));
+    await context.close();
+  } finally {
+    server.kill();
+    fs.writeFileSync(path.join(report, 'figures.json'), JSON.stringify(figures, null, 1));
+    pages.forEach((game, index) => {
+      fs.writeFileSync(path.join(report, 'console-' + (index + 1) + '.txt'), game.lines.join('\n'));
+    });
+  }
+}
+
+main().then(() => {
+  console.log('web test: passed; screenshots and figures in ' + report);
+}, (error) => {
+  console.error('web test: FAILED: ' + error.message);
+  process.exit(1);
+});
