@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,7 @@ int main(int argc, char** argv) {
   WebSave::open(options.saveDir);
   const int status = GameLauncher(options).run();
   WebSave::persist();
-  return status;
+  // main went to sleep while the save folder was read in, so its return
+  // no longer reaches the page; the exit has to be said.
+  std::exit(status);
 }

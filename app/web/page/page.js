@@ -177,6 +177,14 @@
       }
       canvas.focus();
     });
+    let resting = 0;
+    const wake = () => {
+      fullscreen.classList.remove('resting');
+      clearTimeout(resting);
+      resting = setTimeout(() => fullscreen.classList.add('resting'), 3000);
+    };
+    window.addEventListener('pointermove', wake);
+    wake();
 
     const options = windowOption(optionsFromAddress());
     const script = await fetchInputScript(options);

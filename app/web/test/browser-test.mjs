@@ -10,7 +10,7 @@
 //
 // REPORT_DIR receives the screenshots and figures.json (load time, frame
 // times, memory, download sizes).
-import { spawn, execFileSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -305,6 +305,67 @@ async function checkSaveKept(context, base, saved, how, reopen) {
   check(kept === saved, 'the save changed across ' + how + ':\n' + saved + '\n' + kept);
 }
 
+// The same options and script, natively and in a fresh browser profile.
+const TRACE_OPTIONS = ['--headless', '--seed', '7', '--window', '1366x768', '--frames', '4000',
+                       '--trace-events'];
+const TRACE_SCRIPT = new URL('trace-script.txt', import.meta.url);
+
+function eventLines(text) {
+  return text.split('\n').filter((line) => line.startsWith('event '));
+}
+
+function nativeTrace() {
+  const save = fs.mkdtempSync(path.join(os.tmpdir(), 'kova-web-native-save-'));
+  try {
+    // The trace is a log: it goes to the standard error.
+    const run = spawnSync(nativeProgram, TRACE_OPTIONS.concat(
+      ['--input', TRACE_SCRIPT.pathname, '--save-dir', save]),
+      { encoding: 'utf8', maxBuffer: 1 << 28 });
+    check(run.status === 0, 'the native run failed (' + run.status + '): ' + run.stderr);
+    return eventLines(run.stderr);
+  } finally {
+    fs.rmSync(save, { recursive: true, force: true });
+  }
+}
+
+async function pageTrace(base) {
+  fs.copyFileSync(TRACE_SCRIPT, path.join(site, 'trace-script.txt'));
+  // The page reads "--name=value" and "--flag" from its address.
+  const query = TRACE_OPTIONS.map((option, index) => {
+    if (!option.startsWith('--')) {
+      return null;
+    }
+    const value = TRACE_OPTIONS[index + 1];
+    return value !== undefined && !value.startsWith('--')
+      ? option + '=' + encodeURIComponent(value) : option;
+  }).filter((part) => part !== null);
+  query.push('--input=trace-script.txt');
+  const browser = await chromium.launch({ executablePath: CHROMIUM, headless: true,
+                                          args: CHROMIUM_ARGS });
+  try {
+    const page = await browser.newPage({ viewport: SCREEN });
+    const game = new GamePage(page);
+    await page.goto(base + '?' + query.join('&'));
+    await page.waitForFunction(() => window.kovaExitStatus !== undefined, null,
+                               { timeout: 5 * STEP_TIMEOUT });
+    check(await page.evaluate(() => window.kovaExitStatus) === 0, 'the page\'s run failed');
+    return eventLines(game.lines.join('\n'));
+  } finally {
+    await browser.close();
+  }
+}
+
+async function compareTraces(base) {
+  const native = nativeTrace();
+  const web = await pageTrace(base);
+  check(native.length > 100, 'the native trace is too short: ' + native.length + ' lines');
+  const at = native.findIndex((line, index) => line !== web[index]);
+  check(at < 0 && web.length === native.length,
+        'the page\'s trace differs from the native one at line ' + (at < 0 ? native.length : at) +
+        ': "' + web[at] + '" in the page, "' + native[at] + '" natively');
+  figures.traceLines = native.length;
+}
+
 async function main() {
   const { server, base } = await startServer(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kova-web-profile-'));
@@ -317,6 +378,7 @@ async function main() {
     context = await openBrowser(profile);
     await checkSaveKept(context, base, saved, 'a browser restart', (page) => page.goto(base + '?--trace-events'));
     await context.close();
+    await compareTraces(base);
   } finally {
     server.kill();
     fs.writeFileSync(path.join(report, 'figures.json'), JSON.stringify(figures, null, 1));
