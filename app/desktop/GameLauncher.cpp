@@ -18,6 +18,7 @@
 #include "app/SaveNotice.h"
 #include "data/DataModel.h"
 #include "desktop/Autoplayer.h"
+#include "desktop/CommandLine.h"
 #include "desktop/DesktopJavaBridge.h"
 #include "desktop/DesktopSettings.h"
 #include "desktop/FrameStats.h"
@@ -64,6 +65,21 @@ int refuseSave(bool unreadable, const std::string& directory) {
 }
 
 }  // namespace
+
+bool GameLauncher::readCommandLine(int argc, char** argv, LaunchOptions& options, int& status) {
+  std::string error;
+  if (!CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "kova-running: %s\n%s", error.c_str(), CommandLine::usage().c_str());
+    status = kExitBadSetup;
+    return false;
+  }
+  if (options.help) {
+    std::printf("%s", CommandLine::usage().c_str());
+    status = 0;
+    return false;
+  }
+  return true;
+}
 
 GameLauncher::GameLauncher(LaunchOptions options) : options_(std::move(options)) {}
 

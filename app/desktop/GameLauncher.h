@@ -20,6 +20,10 @@ class GameLauncher {
   // --simulate played, but the progress could not be stored.
   static constexpr int kExitSaveFailed = 3;
 
+  // Reads the program's arguments; false when the program should end
+  // there with `status`: a bad command line (said on stderr) or --help.
+  static bool readCommandLine(int argc, char** argv, LaunchOptions& options, int& status);
+
   explicit GameLauncher(LaunchOptions options);
   int run();
 

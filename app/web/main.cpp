@@ -1,9 +1,6 @@
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "desktop/CommandLine.h"
 #include "desktop/GameLauncher.h"
 #include "web/WebSave.h"
 
@@ -11,15 +8,12 @@
 // resources are the packages it downloaded and the save lives in IndexedDB.
 int main(int argc, char** argv) {
   LaunchOptions options;
-  std::string error;
-  if (!CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-    std::fprintf(stderr, "kova-running: %s\n%s", error.c_str(), CommandLine::usage().c_str());
-    return GameLauncher::kExitBadSetup;
+  int status = 0;
+  if (!GameLauncher::readCommandLine(argc, argv, options, status)) {
+    return status;
   }
-  if (options.help) {
-    std::printf("%s", CommandLine::usage().c_str());
-    return 0;
-  }
+  // The page's canvas is the display; there is no X or Wayland to look for.
+  setenv("SDL_VIDEODRIVER", "emscripten", 0);
   if (options.resourcesDir.empty()) {
     options.resourcesDir = "/Resources";
   }
@@ -27,7 +21,11 @@ int main(int argc, char** argv) {
     options.saveDir = WebSave::kFolder;
   }
   WebSave::open(options.saveDir);
-  const int status = GameLauncher(options).run();
+  // The player's settings (volumes, fullscreen) are kept beside the save,
+  // the one folder the browser keeps.
+  const std::string config = options.saveDir + "/config";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 0);
+  status = GameLauncher(options).run();
   WebSave::persist();
   // main went to sleep while the save folder was read in, so its return
   // no longer reaches the page; the exit has to be said.

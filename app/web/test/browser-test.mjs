@@ -78,8 +78,8 @@ class GamePage {
     this.waiters = this.waiters.filter((waiter) => !waiter.check());
   }
 
-  // Resolves with the index of the first line from `from` on that `test`
-  // accepts.
+  // Resolves with the position just after the first line from `from` on
+  // that `test` accepts, where the next wait starts.
   waitFor(test, what, from = 0, timeout = STEP_TIMEOUT) {
     const accepts = typeof test === 'string' ? (line) => line === test : test;
     return new Promise((resolve, reject) => {
@@ -90,7 +90,7 @@ class GamePage {
             return false;
           }
           clearTimeout(waiter.timer);
-          resolve(at);
+          resolve(at + 1);
           return true;
         },
       };
@@ -252,20 +252,22 @@ async function playThrough(context, base) {
   await game.waitFor('event 108', 'the lesson done', lesson);
   from = await game.waitFor('event 110', 'the run playing', lesson);
 
-  await game.page.keyboard.press('p');
-  await game.waitFor('event 207', 'the run paused by P', from);
-  await game.colours('paused', []);
-  await game.page.keyboard.press('p');
-  from = await game.waitFor('event 208', 'the run resumed after its countdown', from);
-  await game.page.keyboard.press('ArrowDown');
-  const changed = await game.waitFor('event 203', 'a swipe down by the arrow key', from);
-  await game.waitFor('event 114', 'the form changed by the key', changed);
+  // Every pause holds the run still; the form changes last, just before
+  // the beast meets what it cannot pass.
   await game.page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
   await game.waitFor('event 207', 'the run paused by the lost focus', from);
-  await game.colours('run', []);
+  await game.colours('paused', []);
   await game.page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
   await game.page.keyboard.press('p');
-  from = await game.waitFor('event 208', 'the run resumed again', changed);
+  from = await game.waitFor('event 208', 'the run resumed after its countdown', from);
+  await game.page.keyboard.press('p');
+  await game.waitFor('event 207', 'the run paused by P', from);
+  await game.page.keyboard.press('p');
+  from = await game.waitFor('event 208', 'the run resumed again', from);
+  await game.page.keyboard.press('ArrowRight');
+  const changed = await game.waitFor('event 204', 'a swipe right by the arrow key', from);
+  await game.waitFor('event 114', 'the form changed by the key', changed);
+  await game.colours('run', []);
 
   from = await game.waitFor('event 115', 'the beast died', from);
   await game.pressUntil(() => game.click(850, 383), 'event 214', 'Give up pressed');
