@@ -291,6 +291,26 @@ async function waitForSave(game) {
   fail('the run left no save in IndexedDB');
 }
 
+// A save file nested past the JSON reader's limit, which it reports by
+// throwing: that must be caught and the game start as the desktop one
+// does (the file set aside), not stop the page.
+async function checkDamagedSave(context) {
+  const page = context.pages()[0];
+  const game = new GamePage(page);
+  await page.evaluate(async () => {
+    const before = Module.kovaSave.persisted;
+    Module.FS.writeFile('/save/store.json', '{"user": ' + '['.repeat(5000));
+    Module.kovaSave.persist();
+    while (Module.kovaSave.persisted === before) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  });
+  await page.reload();
+  await game.waitFor(MENU_LOADED, 'the main menu over a damaged save');
+  check(!game.lines.some((line) => line.startsWith('pageerror')),
+        'the page failed over a damaged save');
+}
+
 async function checkSaveKept(context, base, saved, how, reopen) {
   let page = context.pages()[0];
   if (!page) {
@@ -379,6 +399,7 @@ async function main() {
     await context.close();
     context = await openBrowser(profile);
     await checkSaveKept(context, base, saved, 'a browser restart', (page) => page.goto(base + '?--trace-events'));
+    await checkDamagedSave(context);
     await context.close();
     await compareTraces(base);
   } finally {
