@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Classes/model/RunModelTest.h"
+#include "Classes/scene/SceneEvents.h"
 #include "engine/base/RefPtr.h"
 #include "framework/EventCode.h"
 #include "framework/LoadingTarget.h"
-#include "game/model/RunModelTest.h"
-#include "game/scene/SceneEvents.h"
 #include "platform/AdmobHelper.h"
 #include "scene/LoadingScene.h"
 #include "scene/SceneTable.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/scene/MenuSceneTest.h"
 #include "app/MainHandler.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
@@ -13,7 +14,6 @@
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
 #include "framework/LoadingTarget.h"
-#include "game/scene/MenuSceneTest.h"
 #include "platform/DeviceSettings.h"
 #include "scene/SceneTable.h"
 #include "support/TouchInput.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/scene/MenuSceneTest.h"
 #include "framework/EventCode.h"
-#include "game/scene/MenuSceneTest.h"
 #include "platform/AdmobHelper.h"
 #include "scene/menu/GameOverScene.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/model/RunModelTest.h"
+#include "Classes/scene/SceneEvents.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/MenuItem.h"
 #include "framework/View.h"
-#include "game/model/RunModelTest.h"
-#include "game/scene/SceneEvents.h"
 #include "scene/ResourceManifest.h"
 #include "scene/SheetKit.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Classes/scene/MenuSceneTest.h"
 #include "engine/actions/Animation.h"
 #include "framework/LoadingTarget.h"
-#include "game/scene/MenuSceneTest.h"
 #include "platform/AdmobHelper.h"
 #include "scene/SceneStage.h"
 #include "scene/SceneTable.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Classes/scene/SceneEvents.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
@@ -8,7 +9,6 @@
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "framework/Model.h"
-#include "game/scene/SceneEvents.h"
 #include "scene/ModelSubscription.h"
 #include "scene/NodeFactory.h"
 #include "scene/PopupLayer.h"

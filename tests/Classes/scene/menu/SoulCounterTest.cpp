@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "Classes/scene/MenuSceneTest.h"
 #include "engine/base/ValueBox.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
-#include "game/scene/MenuSceneTest.h"
 #include "scene/NodeFactory.h"
 #include "scene/menu/SoulCounter.h"
 #include "support/LogCapture.h"

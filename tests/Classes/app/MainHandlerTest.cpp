@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/model/RunModelTest.h"
 #include "app/MainHandler.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/ValueBox.h"
@@ -11,7 +12,6 @@
 #include "framework/GameEvent.h"
 #include "framework/LoadingTarget.h"
 #include "framework/View.h"
-#include "game/model/RunModelTest.h"
 #include "scene/LoadingScene.h"
 #include "scene/SceneTable.h"
 #include "support/LogCapture.h"

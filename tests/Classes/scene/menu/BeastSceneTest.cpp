@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/scene/MenuSceneTest.h"
 #include "app/MainHandler.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/Sprite.h"
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
-#include "game/scene/MenuSceneTest.h"
 #include "scene/menu/BeastScene.h"
 
 namespace {

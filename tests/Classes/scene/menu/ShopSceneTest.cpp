@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/scene/MenuSceneTest.h"
 #include "action/AppHelper.h"
 #include "engine/base/ValueBox.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "framework/GameEventListener.h"
-#include "game/scene/MenuSceneTest.h"
 #include "platform/AdmobHelper.h"
 #include "scene/menu/ShopScene.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "Classes/scene/MenuSceneTest.h"
 #include "app/MainHandler.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "framework/Controller.h"
 #include "framework/EventCode.h"
-#include "game/scene/MenuSceneTest.h"
 #include "scene/menu/AchievementScene.h"
 
 namespace {
