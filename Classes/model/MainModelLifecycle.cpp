@@ -146,7 +146,10 @@ void MainModel::startGame() {
 }
 
 void MainModel::playGame() {
-  if (User* user = getUser()) {
+  // Only a player who has been shown every form leaves the tutorial behind
+  // for good; a tutorial cut short comes back on the next run.
+  User* user = getUser();
+  if (user != nullptr && !user->getIsTutorialSkipped() && tutorialGate_.isComplete()) {
     user->setIsTutorialSkipped(true);
   }
   isPlaying_ = true;

@@ -17,8 +17,11 @@ void TutorialGate::count(int tag) {
 
 int TutorialGate::countObstacle(int tag) {
   count(tag);
-  static const int kTaught[] = {PlayerType::Wings, PlayerType::Tiny, PlayerType::Power};
-  if (count_ > 3) {
+  // The fourth prompt asks for wings whatever raised it: showing the power
+  // swipe again would hold a player who does as told on a terrain wall.
+  static const int kTaught[kPrompts] = {PlayerType::Wings, PlayerType::Tiny, PlayerType::Power,
+                                        PlayerType::Wings};
+  if (count_ > kPrompts) {
     return 0;
   }
   form_ = kTaught[count_ - 1];
@@ -27,7 +30,7 @@ int TutorialGate::countObstacle(int tag) {
 
 int TutorialGate::countTerrain(int tag) {
   count(tag);
-  if (count_ != 4) {
+  if (count_ != kPrompts) {
     return 0;
   }
   form_ = PlayerType::Wings;

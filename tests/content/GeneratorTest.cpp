@@ -68,6 +68,28 @@ struct BadSource {
 
 // A broken content source stops the build with the file and line of the fault.
 TEST(GeneratorTest, RejectsBrokenContentWithFileAndLine) {
+  // A tutorial region too short for its prompts: the next region comes and ends the tutorial
+  // before the later obstacles have asked for their forms.
+  const std::string tutorial =
+      "region 20 tutorial\n"
+      "  sky:  "
+      "......ooo...ooooo........................................ooooo..ooooo......................."
+      "............\n"
+      "  top:  "
+      ".......................v...................................................................."
+      "............\n"
+      "  run:  "
+      "......r......................oooooo.....B....oooooo......X......................oooo........"
+      "............\n"
+      "  deco: "
+      "..w...............x.................w...............x.................w...................x."
+      "............\n";
+  const std::string shortTutorial =
+      "region 20 tutorial\n"
+      "  sky:  ......ooo................................................ooooo........\n"
+      "  top:  ..................v.................................................\n"
+      "  run:  ......r.........oooooo.........B..............oo......X...............\n"
+      "  deco: ..w.........................x...........................w...........\n";
   const BadSource cases[] = {
       {"maps/jungle.txt", "region 100 plain milestone 0\n  sky:  .",
        "region 100 plain milestone 0\n  sky:  Q", "jungle.txt:"},

@@ -75,6 +75,8 @@ class ContentDb {
                       const std::string& file, int line, Diagnostics& diag);
   bool checkRegion(const MapDef& map, const Region& r, Diagnostics& diag) const;
   bool checkTutorial(const MapDef& map, const Region& r, Diagnostics& diag) const;
+  bool playTutorial(const MapDef& map, const Region& r, double screenWidth,
+                    Diagnostics& diag) const;
   bool checkSpacing(const MapDef& map, const Region& r, Diagnostics& diag) const;
   bool checkSoulGroups(const MapDef& map, const Region& r, Diagnostics& diag) const;
 

@@ -1,5 +1,6 @@
 // The region rules a designer must follow; kept apart from the parser in ContentDb.cpp.
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "ContentDb.h"
@@ -7,6 +8,15 @@
 namespace assetgen {
 
 namespace {
+// The tutorial runs at the speed the opening cut scene sets, one frame at a time.
+constexpr double kTutorialSpeed = 580;
+constexpr double kTick = 0.01;
+// The next region is appended while the world ends within this many seconds of the right edge.
+constexpr double kLookAheadSeconds = 3;
+constexpr double kBeastX = 250;
+// Visible widths at the fixed 768 height: 5:4, 4:3, 16:10 and 16:9 screens.
+constexpr double kTutorialScreenWidths[] = {960, 1024, 1229, 1366};
+
 double actualY(const Placed& o) {
   return (o.proto->type == 1 || o.proto->type == 5) ? o.y - 1 : o.y;
 }
@@ -118,7 +128,74 @@ bool ContentDb::checkTutorial(const MapDef& map, const Region& r, Diagnostics& d
                    "obstacle and a terrain wall, and nothing else with a box");
     return false;
   }
-  return true;
+  bool ok = true;
+  for (double width : kTutorialScreenWidths) {
+    if (!playTutorial(map, r, width, diag))
+      ok = false;
+  }
+  return ok;
+}
+
+// The tutorial region played as the game plays it, by a player who swipes as each prompt says
+// and does nothing else: every obstacle must reach the prompt line before the region's end comes
+// near enough for the next region to be appended (which ends the tutorial), and no obstacle may
+// reach the beast in the form its prompt taught while the previous one is still being passed.
+bool ContentDb::playTutorial(const MapDef& map, const Region& r, double screenWidth,
+                             Diagnostics& diag) const {
+  // Form bits (1 wings, 2 power, 4 tiny) the four prompts teach.
+  const int kTaught[] = {1, 4, 2, 1};
+  const double promptLine = screenWidth * 2.0 / 3.0;
+  const double appendLine = screenWidth + kLookAheadSeconds * kTutorialSpeed;
+  const double stepLength = kTutorialSpeed * kTick;
+  std::vector<const Placed*> list = boxed(r);
+  double lastBlock = 0;
+  for (const Placed& o : r.objects) {
+    if (o.proto->type == 2)
+      lastBlock = std::max(lastBlock, o.x);
+  }
+  // The region goes in once the world before it ends inside the append line.
+  double offset = appendLine;
+  std::vector<bool> destroyed(list.size(), false);
+  size_t prompts = 0;
+  int form = 2;
+  std::string where = "tutorial region " + std::to_string(r.id) + " at a screen " +
+                      std::to_string(static_cast<int>(screenWidth)) + " units wide: ";
+  while (true) {
+    while (prompts < list.size() && offset + list[prompts]->x < promptLine) {
+      form = kTaught[std::min<size_t>(prompts, 3)];
+      ++prompts;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+      const Placed& o = *list[i];
+      double left = offset + boxLeft(o), right = offset + boxRight(o);
+      bool touches = right >= kBeastX && left <= kBeastX + frontReach(form);
+      if (destroyed[i] || !touches || (survivingForms(*o.proto, actualY(o)) & form))
+        continue;
+      if (o.proto->breakable && form == 2) {
+        destroyed[i] = true;
+        continue;
+      }
+      diag.error(map.file, o.line,
+                 where + "the beast dies on '" + o.proto->code + "' at column " +
+                     std::to_string(static_cast<int>(o.x / 50) + 1) +
+                     " in the form the last prompt taught; move it further from the one before");
+      return false;
+    }
+    offset -= stepLength;
+    if (offset + lastBlock < appendLine)
+      break;
+  }
+  if (prompts == list.size())
+    return true;
+  const Placed& missed = *list[prompts];
+  diag.error(map.file, missed.line,
+             where + "the tutorial ends before '" + missed.proto->code + "' at column " +
+                 std::to_string(static_cast<int>(missed.x / 50) + 1) +
+                 " raises its prompt; the region must run on at least " +
+                 std::to_string(static_cast<int>(
+                     std::ceil(screenWidth / 3.0 + kLookAheadSeconds * kTutorialSpeed))) +
+                 " units past it");
+  return false;
 }
 
 bool ContentDb::checkRegion(const MapDef& map, const Region& r, Diagnostics& diag) const {

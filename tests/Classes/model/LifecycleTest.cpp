@@ -261,10 +261,10 @@ TEST_F(LifecycleTest, APromptOutOfTheUsualOrderAwaitsTheFormItShows) {
   startRun(false);
   model_->getMapObjectList()->clear();
   model_->setLastMapBlock(nullptr);
-  // Five obstacles and no terrain: the fourth and fifth prompts keep the
-  // last form taught.
-  const int shown[] = {PlayerType::Wings, PlayerType::Tiny, PlayerType::Power, PlayerType::Power,
-                       PlayerType::Power};
+  // Five obstacles and no terrain: the fourth prompt still asks for wings,
+  // as over terrain, and the fifth keeps it.
+  const int shown[] = {PlayerType::Wings, PlayerType::Tiny, PlayerType::Power, PlayerType::Wings,
+                       PlayerType::Wings};
   for (int form : shown) {
     clearEvents();
     place(FixtureId::kRock, 800.0f, 2000.0f);
@@ -276,6 +276,23 @@ TEST_F(LifecycleTest, APromptOutOfTheUsualOrderAwaitsTheFormItShows) {
         model_->processTutorial(form == PlayerType::Tiny ? PlayerType::Wings : PlayerType::Tiny));
     EXPECT_TRUE(model_->processTutorial(form)) << model_->getTutorialCount();
     EXPECT_EQ(model_->getGameState(), GameState::Running);
+  }
+}
+
+TEST_F(LifecycleTest, OnlyATutorialThatShowedEveryPromptIsSkippedNextTime) {
+  for (int shown = 0; shown <= TutorialGate::kPrompts; ++shown) {
+    startRun(false);
+    model_->getMapObjectList()->clear();
+    model_->setLastMapBlock(nullptr);
+    for (int i = 0; i < shown; ++i) {
+      place(FixtureId::kRock, 800.0f, 2000.0f);
+      stepModel(1);
+      ASSERT_EQ(events_.back().code, EventCode::TutorialPrompt);
+      ASSERT_TRUE(model_->processTutorial(events_.back().value));
+    }
+    model_->playGame();
+    EXPECT_TRUE(model_->getIsPlaying());
+    EXPECT_EQ(user()->getIsTutorialSkipped(), shown == TutorialGate::kPrompts) << shown;
   }
 }
 

@@ -130,6 +130,30 @@ TEST(AutoplayTest, ResidentMemoryFromTheStatusText) {
   }
 }
 
+// A new player is shown every form, in order, before the run is played, and
+// the beast cannot die on the way, whatever the screen and the draws.
+TEST(AutoplayTest, AFreshSaveIsTaughtEveryFormBeforePlayOnEveryScreen) {
+  const std::vector<std::string> taught = {"event 109 1", "event 109 3", "event 109 2",
+                                           "event 109 1", "event 110"};
+  for (const char* window : {"1366x768", "1024x768", "960x540"}) {
+    for (int seed = 1; seed <= 5; ++seed) {
+      TempDir save;
+      const Outcome run =
+          runProgram(headless(save) + "--window " + window + " --seed " + std::to_string(seed) +
+                     " --scene run --autoplay --frames 3000 --trace-events");
+      ASSERT_EQ(run.status, 0) << run.output;
+      std::vector<std::string> events;
+      for (const std::string& event : eventsOf(run.output)) {
+        if (event.rfind("event 109", 0) == 0 || event == "event 110" || event == "event 115")
+          events.push_back(event);
+      }
+      if (events.size() > taught.size())
+        events.resize(taught.size());
+      EXPECT_EQ(events, taught) << window << ", seed " << seed;
+    }
+  }
+}
+
 // A slow pilot loses its first run soon: the start sequence, the first
 // tutorial prompt answered by a swipe, the death, giving up and the way
 // to the game over scene.
