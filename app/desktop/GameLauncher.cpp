@@ -231,6 +231,7 @@ int GameLauncher::launch(const std::function<int()>& body) {
   bridge->setWriteObserver(SaveNotice::leaderboardSaved);
   // Back on the first screen asks over the game before the program ends.
   director->setQuitPrompt([desktop = bridge.get()] { desktop->askToQuit(); });
+  director->setKeyboardPresent(true);
   JavaBridge::setInstance(std::move(bridge));
   const int status = body();
   engine::AutoreleasePool::getInstance().drain();

@@ -94,6 +94,10 @@ class Director final : public NodeServices {
   // otherwise the program ends after this frame.
   void setQuitPrompt(std::function<void()> prompt) { quitPrompt_ = std::move(prompt); }
   void askToQuit();
+  // Whether the player has keys beside (or instead of) a touch screen, so
+  // that what the game asks of them can name the key as well as the swipe.
+  void setKeyboardPresent(bool present) { keyboardPresent_ = present; }
+  bool isKeyboardPresent() const { return keyboardPresent_; }
   // Ends the program after this frame, as if the player had closed it.
   void quit() { quitRequested_ = true; }
   bool isQuitRequested() const { return quitRequested_; }
@@ -156,6 +160,7 @@ class Director final : public NodeServices {
   bool animating_ = true;
   bool displayStats_ = false;
   bool quitRequested_ = false;
+  bool keyboardPresent_ = false;
   ColorRGBA clearColor_ = ColorRGBA::black();
   TextureKey textureKey_{};
   uint64_t totalFrames_ = 0;

@@ -147,6 +147,9 @@ class GameScene : public View {
   // A frame animation of `count` numbered sprite frames; frames that are
   // not loaded are left out (logged), and null comes back when none is.
   static engine::Animation* createAnimation(const std::string& format, int count, float delay);
+  // What a tutorial prompt for this form says beside its picture: the swipe
+  // and, with a keyboard, the key, then the form's name.
+  static std::string tutorialHint(int form, bool keyboard);
 
   // The frame's mirror of the model (GameSceneStep.cpp).
   void step(float dt) override;

@@ -5,6 +5,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Label.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
@@ -81,6 +83,23 @@ void GameScene::processWorldEvent(int32_t code, engine::RefCounted* data) {
   }
 }
 
+std::string GameScene::tutorialHint(int form, bool keyboard) {
+  const struct {
+    const char* swipe;
+    const char* key;
+    const char* name;
+  } kHints[] = {{"up", "Up", "wings"}, {"right", "Right", "power"}, {"down", "Down", "tiny"}};
+  if (form < PlayerType::Wings || form > PlayerType::Tiny) {
+    return "";
+  }
+  const auto& hint = kHints[form - 1];
+  std::string text = std::string("Swipe ") + hint.swipe;
+  if (keyboard) {
+    text += std::string(" or press ") + hint.key;
+  }
+  return text + ": " + hint.name;
+}
+
 void GameScene::showTutorial(int step) {
   static const char* const kPictures[] = {"tut_swipe_up.png", "tut_swipe_right.png",
                                           "tut_swipe_down.png"};
@@ -90,6 +109,17 @@ void GameScene::showTutorial(int step) {
   }
   engine::Sprite* prompt = picture(kPictures[step - 1]);
   prompt->setPosition(visible_.width / 2.0f, visible_.height / 2.0f);
+  // The picture alone does not say which form a swipe brings, nor that a
+  // key does the same.
+  engine::Label* hint =
+      factory_.createLabel(tutorialHint(step, engine::Director::getInstance()->isKeyboardPresent()),
+                           36.0f, engine::TextHAlignment::Center);
+  hint->enableOutline(engine::ColorRGBA(0, 0, 0, 255), 3.0f);
+  // Above the picture, in the sky: below it the beast's head would cover
+  // the words.
+  hint->setPosition(prompt->getContentSize().width * 0.5f,
+                    prompt->getContentSize().height + hint->getContentSize().height * 0.5f);
+  prompt->addChild(hint);
   prompt->runAction(fadeLoop(0.5f, 1.0f));
   nodes_.tutorialLayer->addChild(prompt);
 }

@@ -154,21 +154,23 @@ TEST(AutoplayTest, AFreshSaveIsTaughtEveryFormBeforePlayOnEveryScreen) {
   }
 }
 
-// A slow pilot loses its first run soon: the start sequence, the first
-// tutorial prompt answered by a swipe, the death, giving up and the way
-// to the game over scene.
+// A slow pilot loses its first run soon after the tutorial: the start
+// sequence, the prompts answered by swipes, the death, giving up and the
+// way to the game over scene.
 TEST(AutoplayTest, ThePilotPlaysARunToTheGameOverScreen) {
   TempDir save;
   const std::string options =
       headless(save) +
-      "--scene run --seed 3 --autoplay --reaction 1500 --frames 2600 --trace-events --stats";
+      "--scene run --seed 3 --autoplay --reaction 1500 --frames 4300 --trace-events --stats";
   const Outcome run = runProgram(options);
   ASSERT_EQ(run.status, 0) << run.output;
   const std::vector<std::string> events = eventsOf(run.output);
-  EXPECT_TRUE(inOrder(events, {"event 400 5", "event 212", "event 201", "event 109 1", "event 202",
-                               "event 114", "event 110", "event 115", "event 214", "event 400 6"}))
+  EXPECT_TRUE(inOrder(
+      events, {"event 400 5", "event 212", "event 201", "event 109 1", "event 202", "event 114",
+               "event 109 3", "event 203", "event 109 2", "event 204", "event 109 1", "event 202",
+               "event 110", "event 115", "event 214", "event 400 6"}))
       << run.output;
-  EXPECT_NE(run.output.find("frames 2600, frame time mean "), std::string::npos);
+  EXPECT_NE(run.output.find("frames 4300, frame time mean "), std::string::npos);
   // The figures of the run's end come once, when its game over screen is on.
   const size_t over = run.output.find("run 1 over: frames ");
   ASSERT_NE(over, std::string::npos) << run.output;
@@ -180,7 +182,7 @@ TEST(AutoplayTest, ThePilotPlaysARunToTheGameOverScreen) {
   TempDir again;
   const Outcome second =
       runProgram(headless(again) +
-                 "--scene run --seed 3 --autoplay --reaction 1500 --frames 2600 --trace-events");
+                 "--scene run --seed 3 --autoplay --reaction 1500 --frames 4300 --trace-events");
   EXPECT_EQ(eventsOf(second.output), events);
 }
 

@@ -36,9 +36,10 @@ size_t findInOrder(const std::string& output, const std::vector<std::string>& li
   return at;
 }
 
-// Into a run with the start button, through the first tutorial prompt, so
-// that the run is in play from about frame 1700.
-const char* const kIntoPlay = "160 tap 713 540\n1560 swipe up\n";
+// Into a run with the start button, through the four tutorial prompts, so
+// that the run is in play from about frame 2100.
+const char* const kIntoPlay =
+    "160 tap 713 540\n1560 swipe up\n1726 swipe down\n1891 swipe right\n2057 swipe up\n";
 
 }  // namespace
 
@@ -94,18 +95,18 @@ TEST(KeysTest, EverySceneAnswersItsKeys) {
        {"event 1007", "event 216"}},
       {"P pauses a run in play, Esc resumes it",
        "run",
-       std::string(kIntoPlay) + "1710 key p\n1720 key escape\n",
-       2030,
+       std::string(kIntoPlay) + "2210 key p\n2220 key escape\n",
+       2530,
        {"event 110", "event 207", "event 1007", "event 208"}},
       {"the pad's start and B",
        "run",
-       std::string(kIntoPlay) + "1710 pad start\n1720 pad b\n",
-       2030,
+       std::string(kIntoPlay) + "2210 pad start\n2220 pad b\n",
+       2530,
        {"event 110", "event 207", "event 1007", "event 208"}},
       {"the arrows stay swipes in a run",
        "run",
-       std::string(kIntoPlay) + "1710 key down\n",
-       1715,
+       std::string(kIntoPlay) + "2210 key down\n",
+       2215,
        {"event 110", "event 203"}},
   };
   for (const auto& c : cases) {
@@ -117,9 +118,9 @@ TEST(KeysTest, EverySceneAnswersItsKeys) {
 
 TEST(KeysTest, AShortDragInARunIsATapAndALongerOneASwipe) {
   const Outcome shortDrag =
-      play("run", std::string(kIntoPlay) + "1710 drag 500 400 512 400 3\n", 1720);
+      play("run", std::string(kIntoPlay) + "2210 drag 500 400 512 400 3\n", 2220);
   const Outcome longDrag =
-      play("run", std::string(kIntoPlay) + "1710 drag 500 400 530 400 3\n", 1720);
+      play("run", std::string(kIntoPlay) + "2210 drag 500 400 530 400 3\n", 2220);
   ASSERT_NE(findInOrder(shortDrag.output, {"event 110"}), std::string::npos) << shortDrag.output;
   EXPECT_EQ(findInOrder(shortDrag.output, {"event 110", "event 204"}), std::string::npos);
   EXPECT_NE(findInOrder(longDrag.output, {"event 110", "event 204"}), std::string::npos)

@@ -2,6 +2,7 @@
 
 #include "RunSceneTest.h"
 #include "engine/base/ValueBox.h"
+#include "engine/nodes/Label.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "support/LogCapture.h"
@@ -150,6 +151,33 @@ TEST_F(RunSceneEventTest, TutorialPromptsComeAndGo) {
   EXPECT_EQ(tutorial->getChildrenCount(), 1u);
   fireModel(EventCode::TutorialStepDone);
   EXPECT_EQ(tutorial->getChildrenCount(), 0u);
+}
+
+TEST_F(RunSceneEventTest, TutorialPromptsNameTheFormAndTheKey) {
+  const struct {
+    int form;
+    bool keyboard;
+    const char* text;
+  } cases[] = {{PlayerType::Wings, true, "Swipe up or press Up: wings"},
+               {PlayerType::Power, true, "Swipe right or press Right: power"},
+               {PlayerType::Tiny, true, "Swipe down or press Down: tiny"},
+               {PlayerType::Wings, false, "Swipe up: wings"},
+               {PlayerType::Tiny, false, "Swipe down: tiny"},
+               {0, true, ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(GameScene::tutorialHint(c.form, c.keyboard), c.text) << c.form;
+  }
+  buildScene(false);
+  director()->setKeyboardPresent(true);
+  fireModel(EventCode::TutorialPrompt, engine::IntBox::create(PlayerType::Tiny));
+  director()->setKeyboardPresent(false);
+  const engine::Layer* tutorial = scene_->getNodes().tutorialLayer;
+  ASSERT_EQ(tutorial->getChildrenCount(), 1u);
+  const auto& words = tutorial->getChildren().front()->getChildren();
+  ASSERT_EQ(words.size(), 1u);
+  const auto* hint = dynamic_cast<const engine::Label*>(words.front().get());
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->getString(), "Swipe down or press Down: tiny");
 }
 
 TEST_F(RunSceneEventTest, FormChangeShowsTheNewBeastAfterTheEffect) {
