@@ -1,5 +1,6 @@
 #include "scene/menu/GameOverScene.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "action/AppHelper.h"
@@ -32,20 +33,28 @@ std::string metresText(int metres) {
   return AppHelper::ConvertNumberToString(metres) + " m";
 }
 
-// Counts `label` up over the show's count time; the text keeps its right
-// edge while it grows.
-void countUp(engine::Label* label, int from, int to, const std::string& suffix) {
-  label->stopAllActions();
-  label->runAction(FxCountDown::create(GameOverTimeline::kCountSeconds, from, to,
-                                       GameOverTimeline::kCountSteps, suffix));
+// Puts a right-aligned label's right edge at `right`.
+void alignRight(engine::Label* label, float right) {
+  label->setPositionX(right - label->getContentSize().width * 0.5f);
 }
 
-// Shows `text` at once, keeping the label's right edge where it was, as a
-// count does.
-void showAtOnce(engine::Label* label, const std::string& text) {
-  const float oldWidth = label->getContentSize().width;
+// Counts `label` up over the show's count time. The count keeps the text's
+// right edge as it grows, to within the rounding of its ticks; its end puts
+// the edge back on the column.
+void countUp(engine::Label* label, int from, int to, const std::string& suffix, float right) {
+  label->stopAllActions();
+  label->runAction(engine::Sequence::create(
+      {FxCountDown::create(GameOverTimeline::kCountSeconds, from, to, GameOverTimeline::kCountSteps,
+                           suffix),
+       engine::CallFunc::create([label, right] { alignRight(label, right); })}));
+}
+
+// Shows `text` at once in its column, ending whatever count or pulse ran.
+void showAtOnce(engine::Label* label, const std::string& text, float right) {
+  label->stopAllActions();
+  label->setScale(1.0f);
   label->setString(text);
-  label->setPositionX(label->getPositionX() + (oldWidth - label->getContentSize().width) * 0.5f);
+  alignRight(label, right);
 }
 
 // Right-aligns a label of the info panel at `right` from the panel's width.
@@ -89,6 +98,7 @@ bool GameOverScene::setUp(MainModel* model) {
   menu_->setOpacity(0);
   menu_->setVisible(false);
   menu_->setEnabled(false);
+  listenForSkip();
   return true;
 }
 
@@ -170,6 +180,8 @@ engine::Layer* GameOverScene::createLayerInfo() {
   placeRight(highScoreLabel_.get(), size.width, 160.0f, longest->getPositionY());
   placeRight(distanceLabel_.get(), size.width, 160.0f, highScoreLabel_->getPositionY() - 50.0f);
   placeRight(soulLabel_.get(), size.width, 200.0f, distanceLabel_->getPositionY() - 45.0f);
+  distanceRight_ = size.width - 160.0f;
+  soulRight_ = size.width - 200.0f;
   const engine::SizeF mark = bestMark_->getContentSize();
   bestMark_->setPosition(size.width - mark.width - 50.0f, size.height - mark.height);
   bestMark_->setVisible(false);
@@ -239,15 +251,15 @@ void GameOverScene::showLayerBonus() {
   const GameOverTimeline& plan = *timeline_;
   if (plan.getMetres() == 0) {
     // A count from 0 to 0 has nothing to count; show its end at once.
-    showAtOnce(distanceLabel_.get(), metresText(0));
+    showAtOnce(distanceLabel_.get(), metresText(0), distanceRight_);
   } else {
-    countUp(distanceLabel_.get(), 0, plan.getMetres(), "m");
+    countUp(distanceLabel_.get(), 0, plan.getMetres(), "m", distanceRight_);
   }
   fireEvent(GameEvent::create(EventCode::CountingCue));
   if (shownSouls_ < 1) {
-    showAtOnce(soulLabel_.get(), "0");
+    showAtOnce(soulLabel_.get(), "0", soulRight_);
   } else {
-    countUp(soulLabel_.get(), 0, shownSouls_, "");
+    countUp(soulLabel_.get(), 0, shownSouls_, "", soulRight_);
   }
   if (plan.isNewBest()) {
     showNewBest();
@@ -258,11 +270,62 @@ void GameOverScene::showLayerBonus() {
   }
   menu_->runAction(
       engine::Sequence::create({engine::DelayTime::create(static_cast<float>(plan.getMenuAt())),
-                                engine::CallFunc::create([this] {
-                                  menu_->setVisible(true);
-                                  menu_->setEnabled(true);
-                                }),
+                                engine::CallFunc::create([this] { showMenu(); }),
                                 engine::FadeIn::create(GameOverTimeline::kMenuFadeSeconds)}));
+}
+
+void GameOverScene::showMenu() {
+  menu_->setVisible(true);
+  menu_->setEnabled(true);
+  showOver_ = true;
+}
+
+void GameOverScene::listenForSkip() {
+  engine::EventDispatcher& dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  // The touch that cuts the show short is kept from the buttons it brings.
+  skipTouches_ = engine::EventListenerTouchOneByOne::create();
+  skipTouches_->onTouchBegan = [this](engine::Touch*) {
+    if (showOver_) {
+      return false;
+    }
+    skipShow();
+    return true;
+  };
+  dispatcher.addEventListenerWithSceneGraphPriority(skipTouches_.get(), rootLayer_.get());
+  skipKeys_ = engine::EventListenerKeyboard::create();
+  skipKeys_->onKeyPressed = [this](engine::KeyCode key) {
+    if (!showOver_ && (key == engine::KeyCode::Enter || key == engine::KeyCode::Space)) {
+      skipShow();
+    }
+  };
+  dispatcher.addEventListenerWithSceneGraphPriority(skipKeys_.get(), rootLayer_.get());
+}
+
+void GameOverScene::skipShow() {
+  if (showOver_) {
+    return;
+  }
+  const GameOverTimeline& plan = *timeline_;
+  showAtOnce(distanceLabel_.get(), metresText(plan.getMetres()), distanceRight_);
+  shownSouls_ = plan.getShownTotal();
+  showAtOnce(soulLabel_.get(), AppHelper::ConvertNumberToString(std::max(shownSouls_, 0)),
+             soulRight_);
+  if (plan.isNewBest()) {
+    // The longest run takes the distance's place, as the show's grow does.
+    showAtOnce(highScoreLabel_.get(), metresText(plan.getMetres()), 0.0f);
+    highScoreLabel_->setPositionX(distanceLabel_->getPositionX());
+    bestMark_->stopAllActions();
+    bestMark_->setScale(1.0f);
+    bestMark_->setVisible(true);
+  }
+  // Each bonus line has left the screen by the end of the show.
+  for (const auto& line : bonusLayer_->getChildren()) {
+    line->stopAllActions();
+    line->setVisible(false);
+  }
+  menu_->stopAllActions();
+  menu_->setOpacity(255);
+  showMenu();
 }
 
 void GameOverScene::showNewBest() {
@@ -303,7 +366,7 @@ void GameOverScene::addBonus(const GameOverTimeline::BonusLine& plan) {
   }
   const int from = shownSouls_;
   shownSouls_ = plan.shownSoulsAfter;
-  countUp(soulLabel_.get(), from, shownSouls_, "");
+  countUp(soulLabel_.get(), from, shownSouls_, "", soulRight_);
   fireEvent(GameEvent::create(EventCode::CountingCue));
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/base/SizeF.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Menu.h"
@@ -20,7 +22,9 @@ class MainModel;
 // adding its share to the souls, and then the buttons to try again, to go
 // to the main menu or to the shop. It only presents what the end of the
 // run left in the model. The buttons stay hidden and disabled until the
-// whole show has played, so none of them can be pressed unseen.
+// whole show has played, so none of them can be pressed unseen; a tap, a
+// click, Enter or Space during the show ends it at once, every figure at
+// its final value and the buttons ready.
 class GameOverScene : public View {
  public:
   static GameOverScene* create(MainModel* model);
@@ -38,6 +42,11 @@ class GameOverScene : public View {
   engine::Menu* getMenu() const { return menu_.get(); }
   engine::Layer* getBonusLayer() const { return bonusLayer_.get(); }
   int getShownSouls() const { return shownSouls_; }
+  // True once the buttons can be pressed, whether the show played out or
+  // was cut short.
+  bool isShowOver() const { return showOver_; }
+  // Puts the screen as the end of the show leaves it.
+  void skipShow();
 
   void tryAgainCallback(engine::RefCounted* sender);
   void mainMenuCallback(engine::RefCounted* sender);
@@ -53,6 +62,8 @@ class GameOverScene : public View {
   void showNewBest();
   void showBonusLine(engine::Node* line, const GameOverTimeline::BonusLine& plan);
   void addBonus(const GameOverTimeline::BonusLine& plan);
+  void showMenu();
+  void listenForSkip();
   // Fires the click cue and then `intent`.
   void press(int32_t intent);
 
@@ -65,6 +76,12 @@ class GameOverScene : public View {
   engine::RefPtr<engine::Sprite> bestMark_;
   engine::RefPtr<engine::Menu> menu_;
   engine::RefPtr<engine::Layer> bonusLayer_;
+  engine::RefPtr<engine::EventListenerTouchOneByOne> skipTouches_;
+  engine::RefPtr<engine::EventListenerKeyboard> skipKeys_;
   int shownSouls_ = 0;
+  // Where the right-aligned distance and souls end, in the panel.
+  float distanceRight_ = 0.0f;
+  float soulRight_ = 0.0f;
   bool showStarted_ = false;
+  bool showOver_ = false;
 };

@@ -79,6 +79,8 @@ bool GameScene::setUp(MainModel* model) {
     item->addShortcut(engine::KeyCommand::Pause);
   }
   nodes_.backButton->addShortcut(engine::KeyCommand::Back);
+  // Leaving the revival offer by the back key is giving up, as its button.
+  nodes_.giveUpButton->addShortcut(engine::KeyCommand::Back);
   MuteKey::bind(this, model, nodes_.musicToggle, nodes_.soundToggle);
   return true;
 }

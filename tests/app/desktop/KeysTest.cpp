@@ -150,3 +150,42 @@ TEST(KeysTest, BackOnTheMainMenuAsksBeforeQuitting) {
     EXPECT_NE(stays.output.find("event 250"), std::string::npos) << stay << "\n" << stays.output;
   }
 }
+
+// A tap during the game over show ends it, and a tap on TRY AGAIN half a
+// second later starts the next run; the tap that ends the show presses
+// nothing, and the save is what the whole show would have left.
+TEST(KeysTest, ATapCutsTheGameOverShowShortAndTryAgainWorksAtOnce) {
+  // The beast dies at about frame 4300; giving up brings the game over
+  // screen at about 4530.
+  const std::string toGameOver = std::string(kIntoPlay) + "4530 tap 851 384\n";
+  const std::string tapShow = "4560 tap 100 700\n";
+  const std::string tryAgain = "4610 tap 683 514\n";
+  const struct {
+    std::string script;
+    int frames;
+    bool tries;
+  } cases[] = {
+      {toGameOver + tapShow, 4640, false},
+      {toGameOver + tapShow + tryAgain, 4640, true},
+      {toGameOver + "5400 tap 683 514\n", 5430, true},
+  };
+  std::vector<std::string> saves;
+  for (const auto& c : cases) {
+    TempDir save;
+    const std::string path = save.path() + "/keys.txt";
+    std::ofstream(path) << c.script;
+    const std::string where = " --save-dir '" + save.path() + "'";
+    const Outcome run = runProgram("--headless --mute --seed 3 --trace-events --scene run" + where +
+                                   " --resources '" KOVA_RESOURCES_DIR "' --frames " +
+                                   std::to_string(c.frames) + " --input '" + path + "'");
+    ASSERT_NE(findInOrder(run.output, {"event 214", "event 400 6"}), std::string::npos)
+        << run.output;
+    EXPECT_EQ(findInOrder(run.output, {"event 400 6", "event 350"}) != std::string::npos, c.tries)
+        << c.script;
+    const Outcome printed = runProgram("--print-save" + where);
+    ASSERT_EQ(printed.status, 0) << printed.output;
+    saves.push_back(printed.output);
+  }
+  EXPECT_EQ(saves[1], saves[2]);
+  EXPECT_NE(saves[1].find("\"skip-tutorial\" : true"), std::string::npos) << saves[1];
+}

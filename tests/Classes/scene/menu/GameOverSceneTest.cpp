@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -189,16 +190,121 @@ TEST_F(GameOverSceneTest, TheButtonsWorkOnlyOnceTheShowIsOver) {
                  {2, EventCode::GameOverUpgradePressed}};
   stepSeconds(0.5);
   events_->heard.clear();
-  for (const auto& b : buttons) {
-    tap(button(b.index));
-  }
+  // The tap that lands on a hidden button only ends the show.
+  tap(button(0));
   EXPECT_TRUE(events_->heard.empty()) << "a hidden button was pressed";
-  stepSeconds(scene_->getTimeline().getMenuAt());
+  EXPECT_TRUE(scene_->isShowOver());
+  stepSeconds(0.5);
   for (const auto& b : buttons) {
     events_->heard.clear();
     tap(button(b.index));
     EXPECT_EQ(heardCodes(), (std::vector<int>{EventCode::ClickCue, b.intent})) << b.index;
   }
+}
+
+namespace {
+
+// What a player sees of the game over screen.
+struct Shown {
+  std::string distance, souls, highScore;
+  float distanceRight = 0.0f, soulsRight = 0.0f, highScoreX = 0.0f, highScoreScale = 0.0f;
+  bool bestMark = false;
+  float bestMarkScale = 0.0f;
+  int linesOnScreen = 0;
+  bool menuReady = false;
+  int shownSouls = 0;
+
+  explicit Shown(const GameOverScene* scene) {
+    auto right = [](const engine::Label* label) {
+      return label->getPositionX() + label->getContentSize().width * 0.5f;
+    };
+    distance = scene->getDistanceLabel()->getString();
+    souls = scene->getSoulLabel()->getString();
+    highScore = scene->getHighScoreLabel()->getString();
+    distanceRight = right(scene->getDistanceLabel());
+    soulsRight = right(scene->getSoulLabel());
+    highScoreX = scene->getHighScoreLabel()->getPositionX();
+    highScoreScale = scene->getHighScoreLabel()->getScale();
+    bestMark = scene->getBestMark()->isVisible();
+    bestMarkScale = scene->getBestMark()->getScale();
+    for (const auto& line : scene->getBonusLayer()->getChildren()) {
+      linesOnScreen += line->isVisible() && line->getOpacity() > 0 ? 1 : 0;
+    }
+    const engine::Menu* menu = scene->getMenu();
+    menuReady = menu->isVisible() && menu->isEnabled() && menu->getOpacity() == 255;
+    shownSouls = scene->getShownSouls();
+  }
+  bool operator==(const Shown& o) const {
+    return distance == o.distance && souls == o.souls && highScore == o.highScore &&
+           distanceRight == o.distanceRight && soulsRight == o.soulsRight &&
+           highScoreX == o.highScoreX && highScoreScale == o.highScoreScale &&
+           bestMark == o.bestMark && bestMarkScale == o.bestMarkScale &&
+           linesOnScreen == o.linesOnScreen && menuReady == o.menuReady &&
+           shownSouls == o.shownSouls;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+  return out << s.distance << " at " << s.distanceRight << ", " << s.souls << " at " << s.soulsRight
+             << ", best " << s.highScore << " at " << s.highScoreX << " x" << s.highScoreScale
+             << ", mark " << s.bestMark << " x" << s.bestMarkScale << ", " << s.linesOnScreen
+             << " lines, menu " << s.menuReady << ", " << s.shownSouls;
+}
+
+}  // namespace
+
+// A tap, a click, Enter or Space at any moment of the show leaves the
+// screen as the whole show does, and the balance as the run left it.
+TEST_F(GameOverSceneTest, CuttingTheShowShortLeavesWhatTheWholeShowLeaves) {
+  const struct {
+    int highScore;
+    int souls;
+    float metres;
+    std::vector<int> beasts;
+    double skipAt;
+    engine::KeyCode key;  // Escape: a tap
+  } cases[] = {
+      {900, 37, 250.5f, {2, 8}, 0.3, engine::KeyCode::Escape},
+      {100, 1234, 2500.0f, {2, 8}, 1.3, engine::KeyCode::Enter},
+      {100, 10, 250.5f, {5}, 2.0, engine::KeyCode::Space},
+      {0, 0, 0.5f, {}, 0.0, engine::KeyCode::Escape},
+  };
+  for (const auto& c : cases) {
+    user()->setHighScore(c.highScore);
+    endRun(c.souls, c.metres, c.beasts);
+    const int balance = user()->getSoulTotal();
+    stepSeconds(scene_->getTimeline().getMenuAt() + GameOverTimeline::kMenuFadeSeconds + 0.1);
+    const Shown whole(scene_);
+    ASSERT_TRUE(whole.menuReady);
+    // The same run's screen once more, cut short.
+    scene_ = enter(GameOverScene::create(model_));
+    stepSeconds(c.skipAt);
+    EXPECT_FALSE(scene_->isShowOver());
+    if (c.key == engine::KeyCode::Escape) {
+      director()->getEventDispatcher().dispatchTouchBegan(0, engine::PointF(20.0f, 20.0f));
+      director()->getEventDispatcher().dispatchTouchEnded(0, engine::PointF(20.0f, 20.0f));
+    } else {
+      director()->getEventDispatcher().dispatchKeyPressed(c.key);
+    }
+    EXPECT_TRUE(scene_->isShowOver());
+    EXPECT_EQ(Shown(scene_), whole) << c.souls << " souls, skipped at " << c.skipAt;
+    stepSeconds(GameOverTimeline::kMenuFadeSeconds + 5.0);
+    EXPECT_EQ(Shown(scene_), whole) << c.souls << " souls, after the cut";
+    EXPECT_EQ(user()->getSoulTotal(), balance);
+  }
+}
+
+TEST_F(GameOverSceneTest, OnlyEnterAndSpaceOfTheKeysCutTheShowShort) {
+  endRun(5, 300.0f);
+  events_->heard.clear();
+  for (engine::KeyCode key : {engine::KeyCode::Up, engine::KeyCode::Escape, engine::KeyCode::M}) {
+    director()->getEventDispatcher().dispatchKeyPressed(key);
+    EXPECT_FALSE(scene_->isShowOver());
+  }
+  director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::Enter);
+  EXPECT_TRUE(scene_->isShowOver());
+  // The key that ended the show pressed nothing.
+  EXPECT_EQ(heardCount(EventCode::TryAgainPressed), 0);
 }
 
 TEST_F(GameOverSceneTest, EscapeIsTheMainMenuButtonOnceTheButtonsShow) {

@@ -193,6 +193,19 @@ TEST_F(RunScenePopupTest, RevivalOfferShowsItsCostAndGivingUpFiresOnce) {
             std::vector<int>{EventCode::GiveUpPressed});
 }
 
+TEST_F(RunScenePopupTest, EscapeOnTheRevivalOfferGivesUp) {
+  buildScene();
+  playIntro();
+  die();
+  stepFrames(225);
+  ASSERT_TRUE(scene_->getNodes().giveUpButton->isVisible());
+  clearEvents();
+  director()->getEventDispatcher().dispatchKeyPressed(engine::KeyCode::Escape);
+  EXPECT_EQ(sceneCodesAmong({EventCode::ClickCue, EventCode::GiveUpPressed,
+                             EventCode::SaveMePressed, EventCode::PausePressed}),
+            (std::vector<int>{EventCode::ClickCue, EventCode::GiveUpPressed}));
+}
+
 TEST_F(RunScenePopupTest, SavingWithoutSoulsIsRefusedAndWithSoulsRevives) {
   model_->getUser()->setSoulTotal(0);
   buildScene();
