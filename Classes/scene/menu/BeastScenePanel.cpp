@@ -209,7 +209,7 @@ void BeastScene::processEvent(GameEvent* event) {
       break;
     }
     case EventCode::BeastBuyRefused:
-      hudLayer_->showRefusal();
+      hudLayer_->showRefusal(buyButton_.get());
       break;
     default:
       break;

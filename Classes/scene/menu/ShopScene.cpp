@@ -4,7 +4,10 @@
 
 #include "action/AppHelper.h"
 #include "data/ItemShop.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/ValueBox.h"
 #include "engine/core/Director.h"
 #include "framework/EventCode.h"
@@ -296,12 +299,20 @@ void ShopScene::showStarLayer() {
 }
 
 void ShopScene::upgradeCallback(engine::RefCounted*) {
+  if (upgradeHeld_) {
+    return;
+  }
   fireEvent(GameEvent::create(EventCode::ClickCue));
   // The button hides with the selection; a tap that still reaches it
   // without one has nothing to upgrade.
   if (!selectedMenuItem_) {
     return;
   }
+  upgradeHeld_ = true;
+  engine::Action* hold = runAction(
+      engine::Sequence::create({engine::DelayTime::create(kUpgradeHoldSeconds),
+                                engine::CallFunc::create([this] { upgradeHeld_ = false; })}));
+  hold->setTag(kUpgradeHoldTag);
   fireEvent(GameEvent::create(EventCode::UpgradeItemPressed,
                               engine::IntBox::create(selectedMenuItem_->getTag())));
 }
@@ -317,7 +328,7 @@ void ShopScene::processEvent(GameEvent* event) {
   }
   switch (event->getEventCode()) {
     case EventCode::ItemUpgradeRefused:
-      hudLayer_->showRefusal();
+      hudLayer_->showRefusal(upgradeButton_.get());
       break;
     case EventCode::ItemUpgraded:
       itemUpgraded(dynamic_cast<ItemShop*>(event->getEventData()));

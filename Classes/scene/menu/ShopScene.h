@@ -38,6 +38,10 @@ class ShopScene : public View {
   // and above it when hidden.
   static constexpr float kPopupDrop = 180.0f;
   static constexpr float kPopupSlideSeconds = 0.2f;
+  // After a press of the price, further presses are ignored while the
+  // upgrade plays: a double click buys one level, not two.
+  static constexpr float kUpgradeHoldSeconds = 0.5f;
+  static constexpr int kUpgradeHoldTag = 7;
 
   static ShopScene* create(MainModel* model);
   bool setUp(MainModel* model);
@@ -83,6 +87,7 @@ class ShopScene : public View {
 
   engine::RefPtr<engine::MenuItemImage> selectedMenuItem_;
   SceneStage stage_;
+  bool upgradeHeld_ = false;
   engine::RefPtr<engine::Layer> rootLayer_;
   engine::RefPtr<BackButtonLayer> menuLayer_;
   engine::RefPtr<SoulCounter> hudLayer_;

@@ -68,6 +68,12 @@ bool SoulCounter::setUp(NodeFactory& factory, User* user, CueSink fireCue) {
   soulChangeLabel_->setColor(kChangeColor);
   soulChangeLabel_->setVisible(false);
   statusBackground_->addChild(soulChangeLabel_.get());
+
+  refusalNote_ = RefusalNote::create();
+  if (!refusalNote_) {
+    return false;
+  }
+  addChild(refusalNote_.get());
   return true;
 }
 
@@ -123,8 +129,11 @@ void SoulCounter::showChange(int from, const std::string& changeText) {
   fireCue(EventCode::SoulChangeCue);
 }
 
-void SoulCounter::showRefusal() {
+void SoulCounter::showRefusal(const engine::Node* price) {
   fireCue(EventCode::NotEnoughSoulsCue);
+  if (price != nullptr) {
+    refusalNote_->showUnder(price, kNoteGap);
+  }
   if (soulLabel_->getNumberOfRunningActions() == 0) {
     soulLabel_->runAction(engine::Repeat::create(pulse(1.2f, 0.2f), 2));
   }

@@ -7,6 +7,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
+#include "scene/RefusalNote.h"
 
 class GameEvent;
 class NodeFactory;
@@ -25,6 +26,8 @@ class SoulCounter : public engine::Layer {
 
   static constexpr float kCountSeconds = 1.0f;
   static constexpr int kCountSteps = 20;
+  // Between a refused price and the note under it.
+  static constexpr float kNoteGap = 10.0f;
 
   static SoulCounter* create(NodeFactory& factory, User* user, CueSink fireCue);
   bool setUp(NodeFactory& factory, User* user, CueSink fireCue);
@@ -36,15 +39,17 @@ class SoulCounter : public engine::Layer {
   // The balance already holds the change; `amount` is what changed.
   void showGain(int amount);
   void showLoss(int amount);
-  // A purchase the balance does not cover: the refusal sound, and two
-  // pulses of the balance unless it is animating already, so that a second
-  // refusal does not restart a running pulse.
-  void showRefusal();
+  // A purchase the balance does not cover: the refusal sound, the note
+  // "Not enough souls" under `price` (the button that names the price), and
+  // two pulses of the balance unless it is animating already, so that a
+  // second refusal does not restart a running pulse.
+  void showRefusal(const engine::Node* price);
 
   engine::Sprite* getStatusBackground() const { return statusBackground_.get(); }
   engine::Sprite* getSoulIcon() const { return soulIcon_.get(); }
   engine::Label* getSoulLabel() const { return soulLabel_.get(); }
   engine::Label* getSoulChangeLabel() const { return soulChangeLabel_.get(); }
+  RefusalNote* getRefusalNote() const { return refusalNote_.get(); }
 
  private:
   // `from` is the balance before the change; `changeText` is the label
@@ -58,4 +63,5 @@ class SoulCounter : public engine::Layer {
   engine::RefPtr<engine::Sprite> soulIcon_;
   engine::RefPtr<engine::Label> soulLabel_;
   engine::RefPtr<engine::Label> soulChangeLabel_;
+  engine::RefPtr<RefusalNote> refusalNote_;
 };

@@ -22,6 +22,7 @@
 #include "framework/View.h"
 #include "scene/NodeFactory.h"
 #include "scene/PopupLayer.h"
+#include "scene/RefusalNote.h"
 #include "scene/SheetKit.h"
 #include "scene/run/ItemAura.h"
 #include "scene/run/ItemStatusRow.h"
@@ -53,6 +54,8 @@ class GameScene : public View {
   static constexpr int kSoulIdleTag = 1;
   static constexpr int kGateTag = 1;
   static constexpr int kResumeTag = 3;
+  // Between a refused price and the note under it.
+  static constexpr float kRefusalGap = 8.0f;
 
   // The nodes a player sees and tests look at; all made in setUp.
   struct Nodes {
@@ -115,6 +118,9 @@ class GameScene : public View {
     engine::MenuItemImage* saveButton = nullptr;
     engine::MenuItemImage* giveUpButton = nullptr;
     engine::Label* saveLabel = nullptr;
+    // The balance the revival's price is paid from, under the price.
+    engine::Label* revivalBalance = nullptr;
+    RefusalNote* refusalNote = nullptr;
   };
 
   static GameScene* create(MainModel* model);
@@ -205,6 +211,7 @@ class GameScene : public View {
   void showOptionLayer();
   void hideOptionLayer();
   void showRevivalLayer();
+  void showRevivalBalance();
   void hideRevivalLayer();
 
   // Map pictures (GameSceneStreaming.cpp).

@@ -199,6 +199,9 @@ void GameScene::processHudEvent(int32_t code, engine::RefCounted* data) {
       if (code == EventCode::RevivalRefused) {
         nodes_.saveButton->setEnabled(true);
         nodes_.giveUpButton->setEnabled(true);
+        nodes_.refusalNote->showUnder(nodes_.revivalBalance, kRefusalGap);
+      } else {
+        nodes_.refusalNote->showUnder(nodes_.buyButton, kRefusalGap);
       }
       break;
     case EventCode::ItemBought:
@@ -209,6 +212,8 @@ void GameScene::processHudEvent(int32_t code, engine::RefCounted* data) {
       setSelectedMenuItem(nullptr);
       break;
     case EventCode::SoulsGained:
+      // A gift taken on the revival offer raises what the price is paid from.
+      showRevivalBalance();
       if (amount != nullptr) {
         const int n = amount->getValue();
         showSoulChange(total - n, total, "+" + AppHelper::ConvertNumberToString(n));

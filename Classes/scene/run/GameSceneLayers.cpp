@@ -220,6 +220,8 @@ void GameScene::createMessageLabel() {
   message->setPosition(visible_.width / 2.0f, visible_.height / 2.0f);
   addChild(message, 99999);
   setMessageLabel(message);
+  nodes_.refusalNote = RefusalNote::create();
+  addChild(nodes_.refusalNote, 99999);
 }
 
 void GameScene::createBannerAndResumeEffect() {

@@ -157,6 +157,19 @@ void GameScene::createRevivalLayer() {
   const engine::SizeF other = nodes_.giveUpButton->getContentSize();
   giveUp->setPosition(other.width / 2.0f, other.height / 2.0f);
   nodes_.giveUpButton->addChild(giveUp);
+  nodes_.revivalBalance = factory_.createLabel("", 26.0f, engine::TextHAlignment::Center);
+  nodes_.revivalBalance->enableShadow(black, engine::SizeF(2.0f, -3.0f), 2.0f);
+  nodes_.saveButton->addChild(nodes_.revivalBalance);
+}
+
+void GameScene::showRevivalBalance() {
+  const User* user = model_->getUser();
+  nodes_.revivalBalance->setString(
+      "You have " + AppHelper::ConvertNumberToString(user != nullptr ? user->getSoulTotal() : 0) +
+      " souls");
+  const engine::SizeF button = nodes_.saveButton->getContentSize();
+  nodes_.revivalBalance->setPosition(button.width * 0.5f,
+                                     -nodes_.revivalBalance->getContentSize().height * 0.5f - 4.0f);
 }
 
 void GameScene::showRevivalLayer() {
@@ -166,6 +179,7 @@ void GameScene::showRevivalLayer() {
   nodes_.saveLabel->setString("SAVE ME!\n" +
                               AppHelper::ConvertNumberToString(model_->getRevivalSoulCost()));
   nodes_.saveLabel->setPosition(button.width / 2.0f, button.height / 2.0f);
+  showRevivalBalance();
   nodes_.revivalLayer->setVisible(true);
   nodes_.revivalLayer->open(nullptr);
   for (engine::MenuItemImage* choice : {nodes_.saveButton, nodes_.giveUpButton}) {

@@ -184,6 +184,10 @@ TEST_F(BeastSceneTest, BuyingShowsSelectAtOnceAndTheFullPanelASecondLater) {
             (Codes{EventCode::BuyBeastPressed, EventCode::NotEnoughSoulsCue, EventCode::ClickCue}));
   EXPECT_EQ(model_->findBeast(3)->getState(), BeastState::Unlocked);
   EXPECT_TRUE(scene_->getBuyButton()->isVisible());
+  const RefusalNote* note = scene_->getSoulCounter()->getRefusalNote();
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_LT(note->convertToWorldSpace(engine::PointF()).y,
+            scene_->getBuyButton()->convertToWorldSpace(engine::PointF()).y);
 }
 
 TEST_F(BeastSceneTest, AnotherTapWithinTheSecondCancelsThePanelOfTheBoughtBeast) {

@@ -202,13 +202,18 @@ TEST_F(ShopSceneTest, ARefusedUpgradeChangesAndSavesNothing) {
   EXPECT_EQ(user()->getSoulTotal(), 499);
   EXPECT_EQ(storedUser(), saved);
   EXPECT_EQ(stars(), starsFilledTo(1));
+  // Written under the price too, for a player who does not hear it.
+  const RefusalNote* note = scene_->getSoulCounter()->getRefusalNote();
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_LT(note->convertToWorldSpace(engine::PointF()).y,
+            scene_->getUpgradeButton()->convertToWorldSpace(engine::PointF()).y);
   stepSeconds(0.2);
   EXPECT_GT(scene_->getSoulCounter()->getSoulLabel()->getScale(), 1.1f);
 }
 
-// Taps faster than the frames: each tap is one request, answered in full
-// before the next, so a level is paid once and the top level is never passed.
-TEST_F(ShopSceneTest, FastTapsUpgradeOncePerTapTheBalanceCovers) {
+// Taps faster than the upgrade plays are one press: a level is paid once
+// and the top level is never passed.
+TEST_F(ShopSceneTest, FastTapsUpgradeOnce) {
   const struct {
     int level;
     int souls;
@@ -217,11 +222,8 @@ TEST_F(ShopSceneTest, FastTapsUpgradeOncePerTapTheBalanceCovers) {
     int soulsAfter;
     int refusals;
   } cases[] = {
-      {1, 1500, 2, 3, 0, 0},    // 500 + 1000
-      {1, 1200, 2, 2, 700, 1},  // the second needs 1000
-      {1, 1200, 3, 2, 700, 2},
-      {7, 100000, 2, 8, 80000, 0},  // the button goes with the top level
-      {7, 14999, 2, 7, 14999, 2},
+      {1, 1500, 2, 2, 1000, 0},    {1, 1200, 3, 2, 700, 0},    {1, 400, 2, 1, 400, 1},
+      {7, 100000, 2, 8, 80000, 0}, {7, 14999, 2, 7, 14999, 1},
   };
   for (const auto& c : cases) {
     item(ItemType::Magnet)->setCurrentLevel(c.level);
@@ -243,6 +245,24 @@ TEST_F(ShopSceneTest, FastTapsUpgradeOncePerTapTheBalanceCovers) {
     }
     EXPECT_EQ(stars(), expected) << c.level << "/" << c.souls;
   }
+}
+
+// A double click, its clicks 80 ms apart, buys one level; a press once the
+// upgrade has played buys the next.
+TEST_F(ShopSceneTest, ADoubleClickUpgradesOnceAndTheNextPressAgain) {
+  item(ItemType::Magnet)->setCurrentLevel(1);
+  user()->setSoulTotal(3000);
+  open();
+  tap(scene_->getItemButton(ItemType::Magnet));
+  tapUpgrade(1);
+  stepSeconds(0.07);
+  tapUpgrade(1);
+  EXPECT_EQ(item(ItemType::Magnet)->getCurrentLevel(), 2);
+  EXPECT_EQ(user()->getSoulTotal(), 2500);
+  stepSeconds(ShopScene::kUpgradeHoldSeconds);
+  tapUpgrade(1);
+  EXPECT_EQ(item(ItemType::Magnet)->getCurrentLevel(), 3);
+  EXPECT_EQ(user()->getSoulTotal(), 1500);
 }
 
 TEST_F(ShopSceneTest, BackAsksToLeave) {

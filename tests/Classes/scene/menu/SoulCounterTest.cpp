@@ -109,12 +109,12 @@ TEST_F(SoulCounterTest, AChangeDuringACountCountsOnFromWhereTheFirstEnds) {
 }
 
 TEST_F(SoulCounterTest, ARefusalPulsesTwiceAndASecondOneDoesNotRestartIt) {
-  counter_->showRefusal();
+  counter_->showRefusal(nullptr);
   EXPECT_EQ(cues_, (std::vector<int32_t>{EventCode::NotEnoughSoulsCue}));
   stepSeconds(0.2);
   EXPECT_NEAR(balance()->getScale(), 1.2f, 0.02f);
   stepSeconds(0.2);
-  counter_->showRefusal();
+  counter_->showRefusal(nullptr);
   EXPECT_EQ(cues_.size(), 2u);
   EXPECT_NEAR(balance()->getScale(), 1.0f, 0.02f);
   stepSeconds(0.2);
@@ -124,16 +124,45 @@ TEST_F(SoulCounterTest, ARefusalPulsesTwiceAndASecondOneDoesNotRestartIt) {
   EXPECT_FLOAT_EQ(balance()->getScale(), 1.0f);
 }
 
+TEST_F(SoulCounterTest, ARefusalWritesItsNoteUnderThePriceForAMoment) {
+  // A price button in a layer of its own, far from the counter.
+  engine::Layer* panel = engine::Layer::create();
+  panel->setPosition(100.0f, 50.0f);
+  engine::Node* price = engine::Node::create();
+  price->setContentSize(engine::SizeF(200.0f, 80.0f));
+  price->setPosition(300.0f, 200.0f);
+  panel->addChild(price);
+  scene_->addChild(panel);
+  const RefusalNote* note = counter_->getRefusalNote();
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->isVisible());
+  counter_->showRefusal(price);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->getString(), "Not enough souls");
+  const engine::PointF at = note->convertToWorldSpace(
+      engine::PointF(note->getContentSize().width * 0.5f, note->getContentSize().height));
+  EXPECT_FLOAT_EQ(at.x, 100.0f + 300.0f + 100.0f);
+  EXPECT_FLOAT_EQ(at.y, 50.0f + 200.0f - SoulCounter::kNoteGap);
+  stepSeconds(RefusalNote::kShownSeconds + 0.2);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_LT(note->getOpacity(), 255);
+  // A second refusal shows it whole again.
+  counter_->showRefusal(price);
+  EXPECT_EQ(note->getOpacity(), 255);
+  stepSeconds(RefusalNote::kShownSeconds + RefusalNote::kFadeSeconds + 0.1);
+  EXPECT_FALSE(note->isVisible());
+}
+
 TEST_F(SoulCounterTest, ARefusalDuringACountPlaysItsSoundOnly) {
   spend(100);
-  counter_->showRefusal();
+  counter_->showRefusal(nullptr);
   stepSeconds(0.2);
   EXPECT_FLOAT_EQ(balance()->getScale(), 1.0f);
   EXPECT_EQ(cues_.back(), EventCode::NotEnoughSoulsCue);
 }
 
 TEST_F(SoulCounterTest, AChangeDuringAPulseLeavesTheBalanceAtItsSize) {
-  counter_->showRefusal();
+  counter_->showRefusal(nullptr);
   stepSeconds(0.1);
   spend(100);
   stepSeconds(1.1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RunSceneTest.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
@@ -17,6 +19,17 @@ class RunScenePopupTest : public RunSceneTest {
       stepFrames(1);
     }
     ASSERT_EQ(model_->getGameState(), GameState::Stopped);
+  }
+  // The refusal note shows, centred just under `price`.
+  bool isNoteUnder(const engine::Node* price) const {
+    const RefusalNote* note = scene_->getNodes().refusalNote;
+    const engine::PointF bottom =
+        price->convertToWorldSpace(engine::PointF(price->getContentSize().width * 0.5f, 0.0f));
+    const engine::PointF top = note->convertToWorldSpace(
+        engine::PointF(note->getContentSize().width * 0.5f, note->getContentSize().height));
+    EXPECT_EQ(note->getString(), "Not enough souls");
+    return note->isVisible() && note->getOpacity() == 255 && std::abs(top.x - bottom.x) < 0.5f &&
+           top.y < bottom.y && top.y > bottom.y - 20.0f;
   }
 };
 
@@ -82,10 +95,12 @@ TEST_F(RunScenePopupTest, BuyingPaysAndLocksTheKindRefusalPulsesTheCounter) {
   stepFrames(150);
   press(itemButton(ItemType::Tsunami));
   clearEvents();
+  EXPECT_FALSE(n.refusalNote->isVisible());
   press(n.buyButton);
   EXPECT_TRUE(sceneFired(EventCode::NotEnoughSoulsCue));
   EXPECT_GT(n.soulLabel->getNumberOfRunningActions(), 0);
   EXPECT_EQ(model_->getUser()->getSoulTotal(), 700 - price);
+  EXPECT_TRUE(isNoteUnder(n.buyButton));
 }
 
 TEST_F(RunScenePopupTest, PauseAndResumeWithItsCountdown) {
@@ -213,9 +228,11 @@ TEST_F(RunScenePopupTest, SavingWithoutSoulsIsRefusedAndWithSoulsRevives) {
   die();
   const GameScene::Nodes& n = scene_->getNodes();
   stepFrames(225);
+  EXPECT_EQ(n.revivalBalance->getString(), "You have 0 souls");
   clearEvents();
   press(n.saveButton);
   EXPECT_TRUE(sceneFired(EventCode::NotEnoughSoulsCue));
+  EXPECT_TRUE(isNoteUnder(n.revivalBalance));
   EXPECT_TRUE(n.saveButton->isEnabled());
   EXPECT_TRUE(n.giveUpButton->isEnabled());
 
