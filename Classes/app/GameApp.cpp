@@ -38,7 +38,7 @@ bool GameApp::applicationDidFinishLaunching() {
   if (!openView()) {
     return false;
   }
-  engine::log("Test");
+  engine::logDebug("Test");
   director->setDisplayStats(false);
 
   const engine::SizeF screen = director->getVisibleSize();

@@ -245,7 +245,13 @@ void DesktopJavaBridge::signedIn() {
 
 void DesktopJavaBridge::postScore(int score) {
   const auto same = [score](const LeaderboardEntry& entry) { return entry.distance == score; };
-  if (!signedIn_ || score <= 0 || std::any_of(leaderboard_.begin(), leaderboard_.end(), same)) {
+  if (!signedIn_) {
+    return;
+  }
+  // The board holds best distances only: a post that adds none (the best
+  // again, after a run that did not beat it) leaves no row the latest run set.
+  if (score <= 0 || std::any_of(leaderboard_.begin(), leaderboard_.end(), same)) {
+    latestRow_ = -1;
     return;
   }
   leaderboard_.push_back(LeaderboardEntry{score, today()});

@@ -65,6 +65,9 @@ class DesktopJavaBridge : public JavaBridge {
   // Best first.
   std::vector<int> getLeaderboard() const;
   const std::vector<LeaderboardEntry>& getLeaderboardEntries() const { return leaderboard_; }
+  // The row the latest post added, which the board marks as the new best;
+  // -1 when that post added none.
+  int getNewBestRow() const { return latestRow_; }
   const std::set<std::string>& getUnlockedAchievements() const { return achievements_; }
 
  private:
@@ -97,7 +100,7 @@ class DesktopJavaBridge : public JavaBridge {
   std::function<void(bool)> writeObserver_;
   engine::RefPtr<ServiceOverlay> overlay_;
   const void* overlayDirector_ = nullptr;
-  // The row of the latest posted run in the leaderboard, -1 for none.
+  // The row the latest post added to the leaderboard, -1 when it added none.
   int latestRow_ = -1;
   bool bannerShown_ = false;
   bool interstitialLoaded_ = false;

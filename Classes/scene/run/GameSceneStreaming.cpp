@@ -46,21 +46,21 @@ void GameScene::preloadMap(int mapType) {
       [](int loaded, int total) {
         engine::logDebug("percent: %f", static_cast<double>(loaded) / total * 100.0);
       },
-      [] { engine::log("preload done !!!!"); });
+      [] { engine::logDebug("preload done !!!!"); });
 }
 
 void GameScene::preloadJungleMapResources() {
-  engine::log("preloadJungleMapResources");
+  engine::logDebug("preloadJungleMapResources");
   preloadMap(MapType::Jungle);
 }
 
 void GameScene::preloadBridgeMapResources() {
-  engine::log("preloadBridgeMapResources");
+  engine::logDebug("preloadBridgeMapResources");
   preloadMap(MapType::Bridge);
 }
 
 void GameScene::preloadCaveMapResources() {
-  engine::log("preloadCaveMapResources");
+  engine::logDebug("preloadCaveMapResources");
   preloadMap(MapType::Cave);
 }
 
@@ -69,17 +69,17 @@ void GameScene::unloadMap(int mapType) {
 }
 
 void GameScene::unloadJungleMapResources() {
-  engine::log("unloadJungleMapResources");
+  engine::logDebug("unloadJungleMapResources");
   unloadMap(MapType::Jungle);
 }
 
 void GameScene::unloadBridgeMapResources() {
-  engine::log("unloadBridgeMapResources");
+  engine::logDebug("unloadBridgeMapResources");
   unloadMap(MapType::Bridge);
 }
 
 void GameScene::unloadCaveMapResources() {
-  engine::log("unloadCaveMapResources");
+  engine::logDebug("unloadCaveMapResources");
   unloadMap(MapType::Cave);
 }
 

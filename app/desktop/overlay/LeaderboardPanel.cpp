@@ -16,7 +16,7 @@ const float kRowTextSize = 26.0f;
 
 bool LeaderboardPanel::setUp(const std::string& profile,
                              const std::vector<LeaderboardEntry>& entries, int markedRow) {
-  if (!OverlayPanel::setUp(kCardSize, "Leaderboard")) {
+  if (!OverlayPanel::setUp(kCardSize, "Your best distances")) {
     return false;
   }
   if (entries.empty()) {
@@ -67,7 +67,7 @@ void LeaderboardPanel::addRow(size_t rank, const std::string& profile,
       {profile, 100.0f, 0.0f},
       {AppHelper::ConvertNumberToString(entry.distance) + " m", 410.0f, 1.0f},
       {entry.date.empty() ? std::string("-") : entry.date, 440.0f, 0.0f},
-      {marked ? std::string("latest") : std::string(), 600.0f, 0.0f},
+      {marked ? std::string("new best") : std::string(), 590.0f, 0.0f},
   };
   const engine::ColorRGBA colour = marked ? OverlayStyle::kHighlight : OverlayStyle::kText;
   for (const auto& column : columns) {

@@ -6,8 +6,8 @@
 #include "desktop/overlay/LeaderboardEntry.h"
 #include "desktop/overlay/OverlayPanel.h"
 
-// The local best distances, best first, with the row of the player's
-// latest posted run marked; closed with its button or Esc.
+// The player's best distances, best first, with the row the latest run
+// set marked as the new best; closed with its button or Esc.
 class LeaderboardPanel : public OverlayPanel {
  public:
   static LeaderboardPanel* create(const std::string& profile,

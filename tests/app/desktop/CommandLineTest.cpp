@@ -192,7 +192,7 @@ TEST(CommandLineTest, EveryOptionTheReadmeNamesDoesWhatItSays) {
     const char* script;
     Check check;
   } cases[] = {
-      {"--headless", "--headless --frames 5" + fresh, "", prints("Test\n")},
+      {"--headless", "--headless --frames 5 --log-level debug" + fresh, "", prints("Test\n")},
       {"--window", "--headless --frames 3 --window 800x600 --screenshot {dir}/w.png" + fresh, "",
        drawsPicture("w.png", "800x600")},
       {"--frames", "--headless --frames 7 --stats" + fresh, "", prints("frames 7, ")},

@@ -39,8 +39,9 @@ bool isBlack(const engine::Image& image, int x, int y) {
 
 TEST(ProgramTest, HeadlessLaunchShowsTheSplashThenLeavesIt) {
   TempDir save;
-  const Outcome run = runProgram("--headless --frames 320 --trace-events --save-dir '" +
-                                 save.path() + "' --resources '" KOVA_RESOURCES_DIR "'");
+  const Outcome run =
+      runProgram("--headless --frames 320 --trace-events --log-level debug --save-dir '" +
+                 save.path() + "' --resources '" KOVA_RESOURCES_DIR "'");
   EXPECT_EQ(run.status, 0) << run.output;
   const size_t test = run.output.find("Test\n");
   const size_t start = run.output.find("event 4\n");

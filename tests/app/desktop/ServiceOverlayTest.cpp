@@ -250,14 +250,19 @@ TEST_F(ServiceOverlayTest, AServiceThatIsNotThereShowsNothing) {
   }
 }
 
-TEST_F(ServiceOverlayTest, LeaderboardRowsKeepTheirDatesAndTheLatestRunIsMarked) {
+TEST_F(ServiceOverlayTest, LeaderboardRowsKeepTheirDatesAndTheNewBestIsMarked) {
   saveDir_.write(DesktopJavaBridge::kFileName,
                  "{\"scores\": [700, {\"distance\": 1500, \"date\": \"2026-12-01\"}]}");
   DesktopJavaBridge* bridge = install(ServiceMode::Available);
   // Signing in posts the high score, which the board already holds.
   model_->getUser()->setHighScore(700);
   signIn();
+  EXPECT_EQ(bridge->getNewBestRow(), -1);
   GameServiceHelper::postHighScore(900);
+  EXPECT_EQ(bridge->getNewBestRow(), 1);
+  // The next run did not beat it: the best comes again and marks nothing.
+  GameServiceHelper::postHighScore(900);
+  EXPECT_EQ(bridge->getNewBestRow(), -1);
   // A player who never ran has nothing to show.
   GameServiceHelper::postHighScore(0);
   const std::vector<LeaderboardEntry> entries = bridge->getLeaderboardEntries();
