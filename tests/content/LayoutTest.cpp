@@ -70,14 +70,18 @@ class LayoutTest : public EngineTest,
   void SetUp() override {
     EngineTest::SetUp();
     director()->getFileUtils().setResourceRoot(KOVA_RESOURCES_DIR);
-    director()->getFileUtils().setFolderPrefix("hd/");
+    // A small screen takes the half-size pictures, as the game does.
+    prefix_ = screenSize().height < 720.0f ? "sd/" : "hd/";
+    if (prefix_ == "sd/")
+      director()->setContentScaleFactor(0.5f);
+    director()->getFileUtils().setFolderPrefix(prefix_);
     director()->getTextureCache().setDeterministicDelivery(true);
     JavaBridge::setInstance(std::make_unique<RecordingJavaBridge>());
     srand48(5);
     model_ = MainModel::getInstance();
     ASSERT_NE(model_, nullptr);
     GameApp::connectModel(model_);
-    model_->setFolderPrefix("hd/");
+    model_->setFolderPrefix(prefix_);
     model_->setVisibleSize(director()->getVisibleSize());
     model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
     model_->loadDatas();
@@ -97,7 +101,7 @@ class LayoutTest : public EngineTest,
   std::string frameName(const engine::Sprite* sprite) const {
     engine::SpriteFrameCache& cache = director()->getSpriteFrameCache();
     for (const auto& [name, sheet] : frames_) {
-      if (cache.isSpriteFramesWithFileLoaded("hd/" + sheet + ".plist") &&
+      if (cache.isSpriteFramesWithFileLoaded(prefix_ + sheet + ".plist") &&
           cache.getSpriteFrameByName(name) == sprite->getSpriteFrame())
         return name;
     }
@@ -224,6 +228,11 @@ class LayoutTest : public EngineTest,
                           return true;
                         }});
     }
+    visits.push_back({"the gift taken on the item popup", [this] {
+                        model_->onAdClosed();
+                        stepFrames(30);
+                        return true;
+                      }});
     visits.push_back({"the run under way", [this, &n] {
                         model_->getUser()->setIsTutorialSkipped(true);
                         pressNode(n.startButton);
@@ -257,10 +266,17 @@ class LayoutTest : public EngineTest,
                         stepFrames(30);
                         return true;
                       }});
+    visits.push_back({"the gift taken on the revival offer", [this] {
+                        // As the ad network answers when its interstitial closes.
+                        model_->onAdClosed();
+                        stepFrames(30);
+                        return true;
+                      }});
     return visits;
   }
 
   static constexpr double kLeastContrast = 3.0;
+  std::string prefix_;
   MainModel* model_ = nullptr;
   engine::RefPtr<Controller> controller_;
   engine::RefPtr<MainHandler> handler_;
@@ -306,14 +322,16 @@ TEST_P(LayoutTest, ButtonsAndTextsFitTheScreenWithoutOverlappingAndWordsReadOnTh
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LayoutTest,
                          ::testing::Combine(::testing::Values(engine::SizeF(1024, 768),
-                                                              engine::SizeF(1366, 768)),
+                                                              engine::SizeF(1366, 768),
+                                                              engine::SizeF(960, 540)),
                                             ::testing::ValuesIn(tableTargets())),
                          [](const ::testing::TestParamInfo<std::tuple<engine::SizeF, int>>& info) {
                            std::string name = SceneTable::find(std::get<1>(info.param))->name;
                            for (char& c : name)
                              c = c == '-' ? '_' : c;
-                           return std::to_string(static_cast<int>(std::get<0>(info.param).width)) +
-                                  "_" + name;
+                           const engine::SizeF size = std::get<0>(info.param);
+                           return std::to_string(static_cast<int>(size.width)) + "x" +
+                                  std::to_string(static_cast<int>(size.height)) + "_" + name;
                          });
 
 }  // namespace

@@ -27,6 +27,10 @@ namespace {
 
 constexpr float kInfoFontSize = 32.0f;
 constexpr float kBonusFontSize = 28.0f;
+// The info panel's rows: the first this far under the panel's top, the
+// others evenly under it.
+constexpr float kFirstRowDrop = 120.0f;
+constexpr float kRowSpacing = 50.0f;
 const engine::SizeF kBonusLineSize(490.0f, 100.0f);
 
 std::string metresText(int metres) {
@@ -155,41 +159,41 @@ engine::Layer* GameOverScene::createLayerMenu() {
 engine::Layer* GameOverScene::createLayerInfo() {
   engine::Layer* layer = engine::Layer::create();
   engine::Sprite* panel = stage_.getNodes().createSprite("background_game_over.png");
-  engine::Label* longest =
-      stage_.getNodes().createLabel("LONGEST RUN:", kInfoFontSize, engine::TextHAlignment::Left);
-  engine::Label* titles = stage_.getNodes().createLabel("DISTANCE:\nSOUL:", kInfoFontSize,
-                                                        engine::TextHAlignment::Left);
-  highScoreLabel_ =
-      stage_.getNodes().createLabel(metresText(stage_.getModel()->getUser()->getHighScore()),
-                                    kInfoFontSize, engine::TextHAlignment::Right);
-  distanceLabel_ = stage_.getNodes().createLabel("", kInfoFontSize, engine::TextHAlignment::Right);
-  soulLabel_ = stage_.getNodes().createLabel("", kInfoFontSize, engine::TextHAlignment::Right);
-  bestMark_ = stage_.getNodes().createSprite("best_score.png");
-  if (layer == nullptr || panel == nullptr || longest == nullptr || titles == nullptr ||
-      !highScoreLabel_ || !distanceLabel_ || !soulLabel_ || !bestMark_) {
+  // One title per row, each on the line of its value, so that a value never
+  // sits lower than its title whatever the font's line height.
+  NodeFactory& nodes = stage_.getNodes();
+  engine::Label* titles[] = {
+      nodes.createLabel("LONGEST RUN:", kInfoFontSize, engine::TextHAlignment::Left),
+      nodes.createLabel("DISTANCE:", kInfoFontSize, engine::TextHAlignment::Left),
+      nodes.createLabel("SOUL:", kInfoFontSize, engine::TextHAlignment::Left)};
+  highScoreLabel_ = nodes.createLabel(metresText(stage_.getModel()->getUser()->getHighScore()),
+                                      kInfoFontSize, engine::TextHAlignment::Right);
+  distanceLabel_ = nodes.createLabel("", kInfoFontSize, engine::TextHAlignment::Right);
+  soulLabel_ = nodes.createLabel("", kInfoFontSize, engine::TextHAlignment::Right);
+  bestMark_ = nodes.createSprite("best_score.png");
+  if (layer == nullptr || panel == nullptr || titles[0] == nullptr || titles[1] == nullptr ||
+      titles[2] == nullptr || !highScoreLabel_ || !distanceLabel_ || !soulLabel_ || !bestMark_) {
     return nullptr;
   }
   const engine::SizeF size = panel->getContentSize();
   panel->setPosition(stage_.getVisibleSize().width * 0.5f,
                      stage_.getVisibleSize().height - size.height * 0.5f - 30.0f);
   layer->addChild(panel);
-  longest->setAnchorPoint(engine::PointF(0.0f, 0.5f));
-  longest->setPosition(160.0f, size.height - 120.0f);
-  titles->setAnchorPoint(engine::PointF(0.0f, 0.5f));
-  titles->setPosition(160.0f, size.height * 0.5f + 10.0f);
-  placeRight(highScoreLabel_.get(), size.width, 160.0f, longest->getPositionY());
-  placeRight(distanceLabel_.get(), size.width, 160.0f, highScoreLabel_->getPositionY() - 50.0f);
-  placeRight(soulLabel_.get(), size.width, 200.0f, distanceLabel_->getPositionY() - 45.0f);
   distanceRight_ = size.width - 160.0f;
   soulRight_ = size.width - 200.0f;
+  engine::Label* values[] = {highScoreLabel_.get(), distanceLabel_.get(), soulLabel_.get()};
+  const float rights[] = {160.0f, 160.0f, 200.0f};
+  for (int row = 0; row < 3; ++row) {
+    const float y = size.height - kFirstRowDrop - kRowSpacing * static_cast<float>(row);
+    titles[row]->setAnchorPoint(engine::PointF(0.0f, 0.5f));
+    titles[row]->setPosition(160.0f, y);
+    placeRight(values[row], size.width, rights[row], y);
+    panel->addChild(titles[row]);
+    panel->addChild(values[row]);
+  }
   const engine::SizeF mark = bestMark_->getContentSize();
   bestMark_->setPosition(size.width - mark.width - 50.0f, size.height - mark.height);
   bestMark_->setVisible(false);
-  panel->addChild(longest);
-  panel->addChild(highScoreLabel_.get());
-  panel->addChild(titles);
-  panel->addChild(distanceLabel_.get());
-  panel->addChild(soulLabel_.get());
   panel->addChild(bestMark_.get());
   return layer;
 }

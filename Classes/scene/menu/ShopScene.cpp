@@ -179,10 +179,17 @@ engine::Layer* ShopScene::createUpgradeLayer() {
   starLayer_->setPosition(size.width * 0.5f - 40.0f, 50.0f);
   popup->addChild(itemInfoLabel_.get());
   popup->addChild(starLayer_.get());
-  // The popup comes down beside the soul counter, which is drawn over it: centred where the
-  // screen is wide enough, else moved left until the counter no longer hides its words.
-  const float centre =
-      std::min(stage_.getVisibleSize().width * 0.5f, hudLayer_->getPositionX() - size.width * 0.5f);
+  // The popup comes down between the back button and the soul counter, which are drawn over
+  // it: centred where the screen is wide enough, else moved left until the counter no longer
+  // hides its words, and on a narrow screen made smaller to fit the room between the two.
+  const engine::MenuItemImage* back = menuLayer_->getButton();
+  const float left = back->getPositionX() + back->getContentSize().width * 0.5f + kPopupMargin;
+  const float right = hudLayer_->getPositionX() - kPopupMargin;
+  float centre = std::min(stage_.getVisibleSize().width * 0.5f, right - size.width * 0.5f);
+  if (centre - size.width * 0.5f < left) {
+    popup->setScale(std::min(1.0f, (right - left) / size.width));
+    centre = (left + right) * 0.5f;
+  }
   popup->setPosition(centre, size.height * 0.5f);
   upgradeLayer_->addChild(popup);
   upgradeLayer_->setPosition(0.0f, stage_.getVisibleSize().height + kPopupDrop);

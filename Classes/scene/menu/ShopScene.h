@@ -38,6 +38,8 @@ class ShopScene : public View {
   // and above it when hidden.
   static constexpr float kPopupDrop = 180.0f;
   static constexpr float kPopupSlideSeconds = 0.2f;
+  // Between the popup and the back button or the soul counter beside it.
+  static constexpr float kPopupMargin = 6.0f;
   // After a press of the price, further presses are ignored while the
   // upgrade plays: a double click buys one level, not two.
   static constexpr float kUpgradeHoldSeconds = 0.5f;

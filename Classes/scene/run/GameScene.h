@@ -56,6 +56,8 @@ class GameScene : public View {
   static constexpr int kResumeTag = 3;
   // Between a refused price and the note under it.
   static constexpr float kRefusalGap = 8.0f;
+  // Between a message and the popup it stands clear of.
+  static constexpr float kMessageGap = 12.0f;
 
   // The nodes a player sees and tests look at; all made in setUp.
   struct Nodes {
@@ -212,6 +214,7 @@ class GameScene : public View {
   void hideOptionLayer();
   void showRevivalLayer();
   void showRevivalBalance();
+  void placeMessage();
   void hideRevivalLayer();
 
   // Map pictures (GameSceneStreaming.cpp).

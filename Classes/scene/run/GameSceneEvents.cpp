@@ -284,10 +284,25 @@ void GameScene::showAdReward() {
   messageLabel_->stopAllActions();
   messageLabel_->setOpacity(255);
   messageLabel_->setString("You receive 100 souls");
+  placeMessage();
   messageLabel_->runAction(engine::FadeOut::create(3.0f));
   User* user = model_->getUser();
   const int total = user != nullptr ? user->getSoulTotal() : 0;
   nodes_.soulLabel->stopAllActions();
   nodes_.soulLabel->runAction(FxCountDown::create(1.0f, total - MainModel::kAdReward, total, 20));
   closePurchaseCallback();
+}
+
+void GameScene::placeMessage() {
+  // Clear of the popup that shows: above the revival offer's buttons, under
+  // the item popup's start button, else in the middle of the screen.
+  const float half = messageLabel_->getContentSize().height * 0.5f;
+  float y = visible_.height * 0.5f;
+  if (nodes_.revivalLayer->isOpen()) {
+    y += nodes_.saveButton->getContentSize().height * 0.5f + kMessageGap + half;
+  } else if (nodes_.itemShopLayer->isOpen()) {
+    const engine::MenuItemImage* start = nodes_.startButton;
+    y = start->convertToWorldSpace(engine::PointF()).y - kMessageGap - half;
+  }
+  messageLabel_->setPosition(visible_.width * 0.5f, y);
 }

@@ -49,7 +49,10 @@ void GameScene::createItemShopLayer() {
   background->addChild(nodes_.itemNameLabel);
   nodes_.itemDescriptionLabel = factory_.createLabel("", 20.0f, engine::TextHAlignment::Center);
   nodes_.itemDescriptionLabel->setMaxLineWidth(400.0f);
-  nodes_.itemDescriptionLabel->setPosition(size.width * 0.5f, 170.0f);
+  // Hung from its top, so that a second line grows down towards the buy
+  // button instead of up into the name.
+  nodes_.itemDescriptionLabel->setAnchorPoint(engine::PointF(0.5f, 1.0f));
+  nodes_.itemDescriptionLabel->setPosition(size.width * 0.5f, 190.0f);
   background->addChild(nodes_.itemDescriptionLabel);
 }
 

@@ -294,6 +294,27 @@ TEST_F(GameOverSceneTest, CuttingTheShowShortLeavesWhatTheWholeShowLeaves) {
   }
 }
 
+TEST_F(GameOverSceneTest, EachValueStandsOnTheLineOfItsTitleAndTheRowsAreEven) {
+  endRun(5, 300.0f);
+  stepSeconds(scene_->getTimeline().getMenuAt() + 2.0);
+  const engine::Label* values[] = {scene_->getHighScoreLabel(), scene_->getDistanceLabel(),
+                                   scene_->getSoulLabel()};
+  std::vector<std::pair<std::string, float>> titles;
+  for (const auto& child : values[0]->getParent()->getChildren()) {
+    const auto* label = dynamic_cast<const engine::Label*>(child.get());
+    if (label != nullptr && label->getAlignment() == engine::TextHAlignment::Left) {
+      titles.emplace_back(label->getString(), label->getPositionY());
+    }
+  }
+  const std::vector<std::pair<std::string, float>> expected = {
+      {"LONGEST RUN:", values[0]->getPositionY()},
+      {"DISTANCE:", values[1]->getPositionY()},
+      {"SOUL:", values[2]->getPositionY()}};
+  EXPECT_EQ(titles, expected);
+  EXPECT_FLOAT_EQ(values[0]->getPositionY() - values[1]->getPositionY(),
+                  values[1]->getPositionY() - values[2]->getPositionY());
+}
+
 TEST_F(GameOverSceneTest, OnlyEnterAndSpaceOfTheKeysCutTheShowShort) {
   endRun(5, 300.0f);
   events_->heard.clear();
