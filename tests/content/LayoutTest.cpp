@@ -28,6 +28,7 @@
 #include "scene/LoadingScene.h"
 #include "scene/SceneTable.h"
 #include "scene/menu/GameOverScene.h"
+#include "scene/menu/MainScene.h"
 #include "scene/menu/ShopScene.h"
 #include "scene/run/GameScene.h"
 #include "support/EngineTest.h"
@@ -125,6 +126,7 @@ class LayoutTest : public EngineTest,
         engine::RectF(director()->getVisibleOrigin().x, director()->getVisibleOrigin().y,
                       director()->getVisibleSize().width, director()->getVisibleSize().height),
         [this](const engine::Node* n) { return pictureOf(n); });
+    walker.setWholeSkeletons(dynamic_cast<GameScene*>(director()->getRunningScene()) == nullptr);
     return walker.check(scene, director()->getRunningScene());
   }
 
@@ -205,6 +207,14 @@ class LayoutTest : public EngineTest,
                             return true;
                           }});
       }
+    }
+    if (auto* menu = dynamic_cast<MainScene*>(scene)) {
+      visits.push_back({"the new beasts and achievements marked", [menu] {
+                          // As for a player with something to claim.
+                          menu->getBeastBadge()->setVisible(true);
+                          menu->getAchievementBadge()->setVisible(true);
+                          return true;
+                        }});
     }
     if (auto* over = dynamic_cast<GameOverScene*>(scene)) {
       engine::Menu* menu = over->getMenu();

@@ -125,7 +125,7 @@ void LayoutWalker::collect(const engine::Node* node, Context context,
   if (sprite || dynamic_cast<const engine::SkeletonNode*>(node) != nullptr) {
     engine::RectF box = pictureBox(node);
     if (box.size.width > 0 && box.size.height > 0 && overlap(box, visible_))
-      out.push_back({node, nullptr, nullptr, box, true, out.size(), context.scrolled});
+      out.push_back({node, nullptr, nullptr, box, true, out.size(), context.scrolled, !sprite});
   }
   if (sprite)
     context.picture = node;
@@ -195,8 +195,15 @@ std::vector<std::string> LayoutWalker::check(const std::string& scene,
   collect(root, {nullptr, nullptr, 255, false}, shown);
   std::vector<std::string> problems;
   for (const Shown& s : shown) {
-    if (s.cover)
+    if (s.cover) {
+      // Scenery wider than the screen (a sea) spans it by design; a glow may rise off its top.
+      const bool cutAtSide = s.box.getMinX() < visible_.getMinX() - kSlack ||
+                             s.box.getMaxX() > visible_.getMaxX() + kSlack;
+      if (wholeSkeletons_ && s.skeleton && cutAtSide && s.box.size.width <= visible_.size.width)
+        problems.push_back(scene + ": " + describe(s.node, s.box) +
+                           " is cut by the side of the screen");
       continue;
+    }
     if (!inside(s.box, visible_))
       problems.push_back(scene + ": " + describe(s.node, s.box) +
                          (overlap(s.box, visible_) ? " lies partly off" : " lies off") +

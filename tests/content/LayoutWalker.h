@@ -22,7 +22,8 @@ namespace content {
 // popup's buttons), a picture drawn over a text or over the face of a button, where its words
 // are (a badge on a label, a beast's wing on a line of its panel), and a button drawn over a
 // panel that carries words but that the button does not stand on. Faded-out nodes are not
-// shown. Each line names the scene, the node's picture (or text) and its box in design units.
+// shown. On a menu screen a skeleton cut by a side of the screen is wrong as well. Each line names
+// the scene, the node's picture (or text) and its box in design units.
 class LayoutWalker {
  public:
   // The picture a node shows, for the report: a frame name, or the label's text.
@@ -30,6 +31,10 @@ class LayoutWalker {
 
   LayoutWalker(const engine::RectF& visible, Namer namer)
       : visible_(visible), namer_(std::move(namer)) {}
+
+  // On a menu screen the animated characters stand whole on screen; in a run the world's
+  // skeletons come and go across its edges.
+  void setWholeSkeletons(bool whole) { wholeSkeletons_ = whole; }
 
   std::vector<std::string> check(const std::string& scene, const engine::Node* root) const;
 
@@ -42,6 +47,7 @@ class LayoutWalker {
     bool cover = false;     // a picture that may cover words, not a text or a button
     size_t order = 0;       // in drawing order
     bool scrolled = false;  // in a scroll list, which passes under its frame by design
+    bool skeleton = false;
   };
   struct Context {
     const engine::Node* menu;
@@ -58,6 +64,7 @@ class LayoutWalker {
 
   engine::RectF visible_;
   Namer namer_;
+  bool wholeSkeletons_ = false;
 };
 
 }  // namespace content

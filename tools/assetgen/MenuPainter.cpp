@@ -11,6 +11,8 @@ namespace assetgen {
 namespace {
 constexpr double kScreenW = 1366;
 constexpr double kScreenH = 768;
+// A 4:3 screen shows only the middle 1024 columns of a backdrop.
+constexpr double kNarrowLeft = (kScreenW - 1024) / 2;
 
 void hills(Canvas& c, double baseY, double amp, const Color& col, double phase) {
   cairo_t* cr = c.cr();
@@ -44,7 +46,8 @@ void addSceneBackgrounds(PictureBook& book) {
     sunburst(c, kScreenW / 2, 300, ink::white().withAlpha(0.10), 16);
     hills(c, 560, 40, Color::hex(0x66bb6a), 0.3);
     hills(c, 640, 30, Color::hex(0x43a047), 1.7);
-    drawBeastParade(c, 40, 730, 0.9, false);
+    // Within what a 4:3 screen shows, so that no beast is cut at its edge.
+    drawBeastParade(c, kNarrowLeft + 30, 730, 0.9, false);
   });
   book.add("background_shop_scene.png", kScreenW, kScreenH, [](Canvas& c) {
     widgets::screenBackdrop(c, Color::hex(0xffb74d), Color::hex(0xffe0b2), 23);

@@ -21,7 +21,7 @@ constexpr float kGapUnderPlay = 40.0f;
 constexpr float kPlayAboveCentre = 100.0f;
 constexpr float kToggleMargin = 10.0f;
 constexpr float kToggleGap = 4.0f;
-constexpr float kBadgeInset = 30.0f;
+constexpr float kBadgeGap = 6.0f;
 
 engine::SpriteFrame* findFrame(const char* name) {
   engine::SpriteFrame* frame =
@@ -176,9 +176,10 @@ engine::Layer* MainScene::createNewLayer() {
 engine::Sprite* MainScene::createBadge(engine::MenuItem* button, bool shown) {
   engine::Sprite* badge = stage_.getNodes().createSprite(kBadgeFrames[0]);
   const engine::SizeF size = badge->getContentSize();
-  badge->setPosition(
-      button->getPositionX() + button->getContentSize().width * 0.5f - size.width - kBadgeInset,
-      button->getPositionY() + size.height * 0.5f);
+  // Beside the button's right end: on its face it would hide the button's word.
+  badge->setPosition(button->getPositionX() + button->getContentSize().width * 0.5f + kBadgeGap +
+                         size.width * 0.5f,
+                     button->getPositionY());
   badge->setVisible(shown);
   badge->runAction(blink(badge));
   return badge;

@@ -61,7 +61,7 @@ class MainScene : public View {
   engine::Layer* createNewLayer();
   void placeButtonColumn();
   void placeToggles();
-  // A blinking badge near the right edge of `button`.
+  // A blinking badge just right of `button`.
   engine::Sprite* createBadge(engine::MenuItem* button, bool shown);
   void fireButtonEvents(int code);
 
