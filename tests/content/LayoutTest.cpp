@@ -27,6 +27,7 @@
 #include "platform/RecordingJavaBridge.h"
 #include "scene/LoadingScene.h"
 #include "scene/SceneTable.h"
+#include "scene/menu/BeastScene.h"
 #include "scene/menu/GameOverScene.h"
 #include "scene/menu/MainScene.h"
 #include "scene/menu/ShopScene.h"
@@ -126,7 +127,7 @@ class LayoutTest : public EngineTest,
         engine::RectF(director()->getVisibleOrigin().x, director()->getVisibleOrigin().y,
                       director()->getVisibleSize().width, director()->getVisibleSize().height),
         [this](const engine::Node* n) { return pictureOf(n); });
-    walker.setWholeSkeletons(dynamic_cast<GameScene*>(director()->getRunningScene()) == nullptr);
+    walker.setMenuScreen(dynamic_cast<GameScene*>(director()->getRunningScene()) == nullptr);
     return walker.check(scene, director()->getRunningScene());
   }
 
@@ -206,6 +207,32 @@ class LayoutTest : public EngineTest,
                             stepFrames(30);
                             return true;
                           }});
+      }
+    }
+    if (auto* beasts = dynamic_cast<BeastScene*>(scene)) {
+      // Every page's beasts as they move through their animations: the one in use, two
+      // bought, one for sale and a locked one.
+      for (int first : {1, 6, 11}) {
+        model_->findBeast(first + 1)->setState(BeastState::Owned);
+        model_->findBeast(first + 2)->setState(BeastState::Owned);
+        model_->findBeast(first + 3)->setState(BeastState::Unlocked);
+      }
+      for (int page = 1; page <= 3; ++page) {
+        for (size_t icon = 0; icon < 5; ++icon) {
+          for (int step = 0; step < 3; ++step) {
+            visits.push_back({"page " + std::to_string(page) + ", beast " +
+                                  std::to_string(icon + 1) + ", " + std::to_string(step * 20) +
+                                  " frames on",
+                              [this, beasts, page, icon, step] {
+                                if (step == 0 && icon == 0 && page > 1)
+                                  pressNode(beasts->getRightArrow());
+                                if (step == 0)
+                                  pressNode(beasts->getIconButtons().at(icon).get());
+                                stepFrames(20);
+                                return true;
+                              }});
+          }
+        }
       }
     }
     if (auto* menu = dynamic_cast<MainScene*>(scene)) {

@@ -148,8 +148,10 @@ bool LayoutWalker::carriesWords(const std::vector<Shown>& shown, const engine::N
 
 void LayoutWalker::checkCovers(const std::string& scene, const std::vector<Shown>& shown,
                                std::vector<std::string>& problems) const {
+  // A button of a menu that a popup covers (and so pauses) is not on show to be covered.
+  auto covered = [](const Shown& s) { return s.menu != nullptr && s.menu->isPaused(); };
   for (const Shown& words : shown) {
-    if (words.cover || words.scrolled)
+    if (words.cover || words.scrolled || covered(words))
       continue;
     const bool isText = words.menu == nullptr;
     const engine::RectF face = isText ? words.box : faceOf(words.box);
@@ -157,6 +159,8 @@ void LayoutWalker::checkCovers(const std::string& scene, const std::vector<Shown
       if (&other == &words)
         continue;
       if (!other.cover) {
+        if (covered(other))
+          continue;
         // Words over another control's words, drawn later; two buttons are the menu check's.
         const bool eitherText = isText || other.menu == nullptr;
         if (eitherText && other.order > words.order && overlap(other.box, words.box))
@@ -172,9 +176,12 @@ void LayoutWalker::checkCovers(const std::string& scene, const std::vector<Shown
                            describe(other.node, other.box));
         continue;
       }
-      // A picture behind the words is what they stand on; one drawn over them that takes
-      // them in whole is a veil (a shadow, a flash), not a cover.
-      if (other.order < words.order || contains(other.box, words.box) || !overlap(other.box, face))
+      // A picture behind the words is what they stand on; but on a menu screen a text never
+      // stands on a skeleton (a beast, an effect), whose moving parts would cross its letters;
+      // in a run the world moves under the heads-up display by design. A picture
+      // drawn over the words that takes them in whole is a veil (a shadow, a flash), not a cover.
+      const bool behind = other.order < words.order && !(menuScreen_ && isText && other.skeleton);
+      if (behind || contains(other.box, words.box) || !overlap(other.box, face))
         continue;
       problems.push_back(scene + ": " + describe(other.node, other.box) + " covers " +
                          describe(words.node, words.box));
@@ -199,7 +206,7 @@ std::vector<std::string> LayoutWalker::check(const std::string& scene,
       // Scenery wider than the screen (a sea) spans it by design; a glow may rise off its top.
       const bool cutAtSide = s.box.getMinX() < visible_.getMinX() - kSlack ||
                              s.box.getMaxX() > visible_.getMaxX() + kSlack;
-      if (wholeSkeletons_ && s.skeleton && cutAtSide && s.box.size.width <= visible_.size.width)
+      if (menuScreen_ && s.skeleton && cutAtSide && s.box.size.width <= visible_.size.width)
         problems.push_back(scene + ": " + describe(s.node, s.box) +
                            " is cut by the side of the screen");
       continue;

@@ -21,9 +21,10 @@ namespace content {
 // What covers words is wrong too: a text over another text or over a button (a message over a
 // popup's buttons), a picture drawn over a text or over the face of a button, where its words
 // are (a badge on a label, a beast's wing on a line of its panel), and a button drawn over a
-// panel that carries words but that the button does not stand on. Faded-out nodes are not
-// shown. On a menu screen a skeleton cut by a side of the screen is wrong as well. Each line names
-// the scene, the node's picture (or text) and its box in design units.
+// panel that carries words but that the button does not stand on; the buttons of a menu that a
+// popup covers are not on show. Faded-out nodes are not shown. On a menu screen a skeleton cut
+// by a side of the screen, or under words, is wrong as well. Each line names the scene, the
+// node's picture (or text) and its box in design units.
 class LayoutWalker {
  public:
   // The picture a node shows, for the report: a frame name, or the label's text.
@@ -32,9 +33,9 @@ class LayoutWalker {
   LayoutWalker(const engine::RectF& visible, Namer namer)
       : visible_(visible), namer_(std::move(namer)) {}
 
-  // On a menu screen the animated characters stand whole on screen; in a run the world's
-  // skeletons come and go across its edges.
-  void setWholeSkeletons(bool whole) { wholeSkeletons_ = whole; }
+  // On a menu screen the animated characters stand whole on screen and never under words; in
+  // a run the world's skeletons come and go across its edges and under its display.
+  void setMenuScreen(bool menu) { menuScreen_ = menu; }
 
   std::vector<std::string> check(const std::string& scene, const engine::Node* root) const;
 
@@ -64,7 +65,7 @@ class LayoutWalker {
 
   engine::RectF visible_;
   Namer namer_;
-  bool wholeSkeletons_ = false;
+  bool menuScreen_ = false;
 };
 
 }  // namespace content

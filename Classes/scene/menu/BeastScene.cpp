@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kButtonFontSize = 32.0f;
 constexpr float kInfoFontSize = 18.0f;
+constexpr float kNameFontSize = 26.0f;
+constexpr float kPageLabelRise = 22.0f;
 const engine::SizeF kRowSize(720.0f, 138.0f);
 const engine::ColorRGBA kRequirementColor(255, 244, 139);
 const engine::ColorRGBA kButtonTextColor(64, 36, 16);
@@ -202,6 +204,7 @@ bool BeastScene::createLayerBeasts() {
       !createLabels()) {
     return false;
   }
+  updateArrows();
   symbolAnimation_->setAnimation(1, "animation-01", true);
   // The beast shown stands between the symbol and the texts and buttons.
   beastsLayer_->addChild(symbol01_.get(), kSymbolZ);
@@ -209,12 +212,16 @@ bool BeastScene::createLayerBeasts() {
   beastsLayer_->addChild(symbolAnimation_.get(), kSymbolZ);
   beastsLayer_->addChild(row);
   beastsLayer_->addChild(actionMenu_.get());
-  for (engine::Label* label : {bonusLeftLabel_.get(), bonusRightLabel_.get(),
-                               requirementTitleLabel_.get(), requirementLabel_.get()}) {
+  for (engine::Label* label :
+       {bonusLeftLabel_.get(), bonusRightLabel_.get(), requirementTitleLabel_.get(),
+        requirementLabel_.get(), nameLabel_.get(), pageLabel_.get()}) {
     beastsLayer_->addChild(label);
   }
   row->setPosition(stage_.getVisibleSize().width * 0.5f - kRowSize.width * 0.5f,
                    stage_.getVisibleSize().height * 0.5f + kRowSize.height - 30.0f);
+  // Between the arrows, over the row they turn.
+  pageLabel_->setPosition(stage_.getVisibleSize().width * 0.5f,
+                          row->getPositionY() + kRowSize.height + kPageLabelRise);
   placeActionsAndLabels();
   const float arrowY = row->getPositionY() + kRowSize.height * 0.5f;
   leftArrow_->setPosition(row->getPositionX() - 50.0f, arrowY);
@@ -238,6 +245,7 @@ void BeastScene::placeActionsAndLabels() {
   symbolAnimation_->setPosition(w * 0.5f + 20.0f, symbolY - 20.0f);
   bonusLeftLabel_->setPosition(w * 0.5f - 160.0f, h * 0.5f + 40.0f);
   bonusRightLabel_->setPosition(w * 0.5f + 160.0f, h * 0.5f + 40.0f);
+  nameLabel_->setPosition(w * 0.5f, h * 0.5f + 86.0f);
   requirementTitleLabel_->setPosition(w * 0.5f, h * 0.5f + 54.0f);
   requirementLabel_->setPosition(w * 0.5f, requirementTitleLabel_->getPositionY() - 26.0f);
 }
@@ -273,7 +281,6 @@ bool BeastScene::createActionMenu() {
     return false;
   }
   rightArrow_->setScaleX(-1.0f);
-  updateArrows();
   actionMenu_ = engine::Menu::create(buyButton_.get(), selectButton_.get(), leftArrow_.get(),
                                      rightArrow_.get());
   if (!actionMenu_) {
@@ -284,12 +291,15 @@ bool BeastScene::createActionMenu() {
 }
 
 bool BeastScene::createLabels() {
-  bonusLeftLabel_ = stage_.getNodes().createLabel("", kInfoFontSize, engine::TextHAlignment::Left);
-  bonusRightLabel_ =
-      stage_.getNodes().createLabel("", kInfoFontSize, engine::TextHAlignment::Right);
-  requirementTitleLabel_ = stage_.getNodes().createLabel("", kInfoFontSize);
-  requirementLabel_ = stage_.getNodes().createLabel("", kInfoFontSize);
-  if (!bonusLeftLabel_ || !bonusRightLabel_ || !requirementTitleLabel_ || !requirementLabel_) {
+  NodeFactory& nodes = stage_.getNodes();
+  bonusLeftLabel_ = nodes.createLabel("", kInfoFontSize, engine::TextHAlignment::Left);
+  bonusRightLabel_ = nodes.createLabel("", kInfoFontSize, engine::TextHAlignment::Right);
+  requirementTitleLabel_ = nodes.createLabel("", kInfoFontSize);
+  requirementLabel_ = nodes.createLabel("", kInfoFontSize);
+  nameLabel_ = nodes.createLabel("", kNameFontSize);
+  pageLabel_ = nodes.createLabel("", kInfoFontSize);
+  if (!bonusLeftLabel_ || !bonusRightLabel_ || !requirementTitleLabel_ || !requirementLabel_ ||
+      !nameLabel_ || !pageLabel_) {
     return false;
   }
   bonusLeftLabel_->setAnchorPoint(engine::PointF(0.0f, 0.5f));

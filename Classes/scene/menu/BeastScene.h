@@ -76,6 +76,8 @@ class BeastScene : public View {
   engine::Label* getBonusRightLabel() const { return bonusRightLabel_.get(); }
   engine::Label* getRequirementTitleLabel() const { return requirementTitleLabel_.get(); }
   engine::Label* getRequirementLabel() const { return requirementLabel_.get(); }
+  engine::Label* getNameLabel() const { return nameLabel_.get(); }
+  engine::Label* getPageLabel() const { return pageLabel_.get(); }
   engine::Label* getPriceLabelNormal() const { return priceLabelNormal_.get(); }
   engine::SkeletonNode* getSymbolAnimation() const { return symbolAnimation_.get(); }
   SoulCounter* getSoulCounter() const { return hudLayer_.get(); }
@@ -93,7 +95,7 @@ class BeastScene : public View {
   // The icon's pictures for its beast's state.
   void setIconPictures(engine::MenuItemImage* icon, Beast* beast);
   engine::Sprite* createNewBadge(engine::MenuItemImage* icon);
-  void addBeastAnimation(Beast* beast);
+  void addBeastAnimation(Beast* beast, bool dimmed);
   void updateArrows();
   Beast* selectedBeast() const;
   void fire(int32_t code, engine::RefCounted* data = nullptr);
@@ -111,6 +113,9 @@ class BeastScene : public View {
   engine::RefPtr<engine::Label> bonusRightLabel_;
   engine::RefPtr<engine::Label> requirementTitleLabel_;
   engine::RefPtr<engine::Label> requirementLabel_;
+  // The shown beast's name, and which page of the three is shown.
+  engine::RefPtr<engine::Label> nameLabel_;
+  engine::RefPtr<engine::Label> pageLabel_;
   engine::RefPtr<engine::Label> priceLabelNormal_;
   engine::RefPtr<engine::Label> priceLabelSelected_;
   engine::RefPtr<engine::Sprite> symbol01_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "action/AppHelper.h"
@@ -18,6 +19,20 @@ std::string bonusText(const char* format, int first, int second) {
   std::snprintf(text, sizeof(text), format, first, second);
   return text;
 }
+
+// A beast's label without the brackets it wears as an achievement's name.
+std::string nameOf(const Beast* beast) {
+  std::string name = beast->getAchievementRequied();
+  if (name.size() >= 2 && name.front() == '[' && name.back() == ']') {
+    name = name.substr(1, name.size() - 2);
+  }
+  return name;
+}
+
+const engine::ColorRGBA kLockedTint(90, 90, 120);
+// Room left between a shown beast's setup pose and the bonus lines, for
+// the beats of its wings.
+constexpr float kBeastClearance = 30.0f;
 
 }  // namespace
 
@@ -87,6 +102,9 @@ void BeastScene::changeLayerBeastsCallback(engine::RefCounted* sender) {
 void BeastScene::updateArrows() {
   leftArrow_->setEnabled(page_ > kFirstPage);
   rightArrow_->setEnabled(page_ < kLastPage);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d/%d", page_, kLastPage);
+  pageLabel_->setString(text);
 }
 
 void BeastScene::refreshItemBeasts() {
@@ -133,6 +151,7 @@ void BeastScene::showInfoBeast(Beast* beast) {
     node->setVisible(false);
   }
   beastsLayer_->removeChildByTag(kShownBeastTag);
+  nameLabel_->setString("");
   if (beast == nullptr) {
     return;
   }
@@ -141,6 +160,11 @@ void BeastScene::showInfoBeast(Beast* beast) {
   bonusRightLabel_->setString(bonusText("Magnet: + %d%%\nProtect: + %d%%", beast->getMagnetBonus(),
                                         beast->getProtectBonus()));
   const int state = beast->getState();
+  // The beast itself shows in every state, so that the player sees what a
+  // price buys; dimmed while an achievement still locks it, whose label
+  // then names it.
+  addBeastAnimation(beast, state == BeastState::Locked);
+  nameLabel_->setString(state == BeastState::Locked ? "" : nameOf(beast));
   if (state == BeastState::Locked) {
     symbolAnimation_->setVisible(true);
     requirementTitleLabel_->setString("Complete achievement");
@@ -158,16 +182,18 @@ void BeastScene::showInfoBeast(Beast* beast) {
     return;
   }
   selectButton_->setVisible(state == BeastState::Owned);
-  addBeastAnimation(beast);
 }
 
-void BeastScene::addBeastAnimation(Beast* beast) {
+void BeastScene::addBeastAnimation(Beast* beast, bool dimmed) {
   engine::SkeletonNode* animation =
       engine::SkeletonNode::createWithData(stage_.getModel()->getSKData(beast->getBeastAtlas()));
   if (animation == nullptr) {
     return;
   }
   animation->setAnimation(1, "animation-01", true);
+  if (dimmed) {
+    animation->setColor(kLockedTint);
+  }
   const float w = stage_.getVisibleSize().width;
   const float nearSymbol = symbolAnimation_->getPositionY() + 20.0f;
   switch (beast->getType()) {
@@ -180,6 +206,15 @@ void BeastScene::addBeastAnimation(Beast* beast) {
     default:
       animation->setPosition(w * 0.5f, nearSymbol);
       break;
+  }
+  // A big beast would reach into the bonus lines above it: it comes down
+  // until its highest part, wings up, stays clear of them.
+  const float ceiling = std::min(bonusLeftLabel_->getBoundingBox().getMinY(),
+                                 bonusRightLabel_->getBoundingBox().getMinY()) -
+                        kBeastClearance;
+  const float top = animation->getBoundingBox().getMaxY();
+  if (top > ceiling) {
+    animation->setPositionY(animation->getPositionY() - (top - ceiling));
   }
   beastsLayer_->addChild(animation, kShownBeastZ, kShownBeastTag);
 }

@@ -94,6 +94,7 @@ TEST_F(BeastSceneTest, ThePagesFollowTheArrowsWithinTheThreeForms) {
     EXPECT_EQ(pageBeasts(), p.beasts);
     EXPECT_EQ(scene_->getSelectedMenuItem(), icon(p.inUse)) << p.page;
     EXPECT_TRUE(showsBeast());
+    EXPECT_EQ(scene_->getPageLabel()->getString(), std::to_string(p.page) + "/3");
     EXPECT_EQ(heardCodes(), Codes{EventCode::ClickCue});
   }
   tap(scene_->getRightArrow());
@@ -104,19 +105,26 @@ TEST_F(BeastSceneTest, ThePanelShowsWhatEachStateAllows) {
   model_->findBeast(2)->setState(BeastState::Unlocked);
   model_->findBeast(3)->setState(BeastState::Owned);
   open();
+  // Every beast shows itself, dimmed while locked; the pedestal's symbol shows under a beast
+  // that is not the player's yet.
   const struct {
     size_t icon;
     const char* normal;
     bool bonuses;
     bool buy;
     bool select;
-    bool animation;
+    bool owned;
+    bool dimmed;
+    const char* name;
     const char* requirement;
   } cases[] = {
-      {0, "beast_icon_swings_selecting_01.png", true, false, false, true, ""},
-      {1, "beast_icon_swings_normal_02.png", true, true, false, false, ""},
-      {2, "beast_icon_swings_normal_03.png", true, false, true, true, ""},
-      {3, "beast_icon_lock.png", false, false, false, false, "[Flying Beast lvl4]"},
+      {0, "beast_icon_swings_selecting_01.png", true, false, false, true, false,
+       "Flying Beast lvl1", ""},
+      {1, "beast_icon_swings_normal_02.png", true, true, false, false, false, "Flying Beast lvl2",
+       ""},
+      {2, "beast_icon_swings_normal_03.png", true, false, true, true, false, "Flying Beast lvl3",
+       ""},
+      {3, "beast_icon_lock.png", false, false, false, false, true, "", "[Flying Beast lvl4]"},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(showsFrame(icon(c.icon)->getNormalImage(), c.normal)) << c.icon;
@@ -127,8 +135,11 @@ TEST_F(BeastSceneTest, ThePanelShowsWhatEachStateAllows) {
     EXPECT_EQ(scene_->getBonusRightLabel()->isVisible(), c.bonuses) << c.icon;
     EXPECT_EQ(scene_->getBuyButton()->isVisible(), c.buy) << c.icon;
     EXPECT_EQ(scene_->getSelectButton()->isVisible(), c.select) << c.icon;
-    EXPECT_EQ(showsBeast(), c.animation) << c.icon;
-    EXPECT_EQ(scene_->getSymbolAnimation()->isVisible(), !c.animation) << c.icon;
+    ASSERT_TRUE(showsBeast()) << c.icon;
+    const engine::Node* beast = scene_->getBeastsLayer()->getChildByTag(BeastScene::kShownBeastTag);
+    EXPECT_EQ(beast->getColor().r < 128, c.dimmed) << c.icon;
+    EXPECT_EQ(scene_->getNameLabel()->getString(), c.name) << c.icon;
+    EXPECT_EQ(scene_->getSymbolAnimation()->isVisible(), !c.owned) << c.icon;
     EXPECT_EQ(scene_->getRequirementLabel()->getString(), c.requirement) << c.icon;
     EXPECT_EQ(scene_->getRequirementTitleLabel()->getString(),
               *c.requirement != '\0' ? "Complete achievement" : "");
@@ -168,10 +179,11 @@ TEST_F(BeastSceneTest, BuyingShowsSelectAtOnceAndTheFullPanelASecondLater) {
   EXPECT_EQ(user()->getSoulTotal(), 500);
   EXPECT_FALSE(scene_->getBuyButton()->isVisible());
   EXPECT_TRUE(scene_->getSelectButton()->isVisible());
-  EXPECT_FALSE(showsBeast());
+  EXPECT_TRUE(scene_->getSymbolAnimation()->isVisible());
   stepSeconds(0.9);
-  EXPECT_FALSE(showsBeast());
+  EXPECT_TRUE(scene_->getSymbolAnimation()->isVisible());
   stepSeconds(0.2);
+  EXPECT_FALSE(scene_->getSymbolAnimation()->isVisible()) << "the full panel of an owned beast";
   EXPECT_TRUE(showsBeast());
   EXPECT_TRUE(scene_->getSelectButton()->isVisible());
 
