@@ -26,6 +26,7 @@
 #include "scene/SheetKit.h"
 #include "scene/run/ItemAura.h"
 #include "scene/run/ItemStatusRow.h"
+#include "scene/run/LeaveRunPrompt.h"
 #include "scene/run/WorldObjectNodes.h"
 #include "world/GameObject.h"
 
@@ -58,6 +59,8 @@ class GameScene : public View {
   static constexpr float kRefusalGap = 8.0f;
   // Between a message and the popup it stands clear of.
   static constexpr float kMessageGap = 12.0f;
+  // The question before leaving a run stands over everything.
+  static constexpr int kPromptZ = 100000;
 
   // The nodes a player sees and tests look at; all made in setUp.
   struct Nodes {
@@ -150,6 +153,7 @@ class GameScene : public View {
   bool getIntroFlag() const { return introFlag_; }
   int getShownMapType() const { return shownMapType_; }
   int getNodesMadeCounter() const { return nodesMade_; }
+  LeaveRunPrompt* getLeavePrompt() const { return leavePrompt_.get(); }
   bool isStepScheduled() const { return stepScheduled_; }
 
   // A frame animation of `count` numbered sprite frames; frames that are
@@ -313,6 +317,8 @@ class GameScene : public View {
   engine::SizeF visible_;
   engine::RefPtr<engine::RefList<GameObject>> gameObjectList_;
   engine::RefPtr<engine::MenuItem> selectedMenuItem_;
+  // The question before leaving the run, while it shows.
+  engine::RefPtr<LeaveRunPrompt> leavePrompt_;
   engine::RefPtr<engine::Animation> soulIdle_;
   engine::RefPtr<engine::Animation> soulDestroyed_;
   engine::RefPtr<engine::Animation> soulDestroyed2_;

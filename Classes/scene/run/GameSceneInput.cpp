@@ -64,7 +64,29 @@ void GameScene::replayCallback(engine::RefCounted*) {
 
 void GameScene::quitCallback(engine::RefCounted*) {
   click();
-  fire(EventCode::QuitPressed);
+  if (leavePrompt_) {
+    return;
+  }
+  // The popup's buttons wait behind the question, keys included.
+  nodes_.optionMenu->setEnabled(false);
+  leavePrompt_ = LeaveRunPrompt::create(model_->getSoulSum(), [this](bool leaves) {
+    if (leaves) {
+      fire(EventCode::QuitPressed);
+    } else {
+      // From the next frame on: the key that answered must not also press
+      // the popup's resume button, which the scene hears after the panel.
+      runAction(engine::CallFunc::create([this] { nodes_.optionMenu->setEnabled(true); }));
+    }
+  });
+  if (!leavePrompt_) {
+    nodes_.optionMenu->setEnabled(true);
+    return;
+  }
+  leavePrompt_->setOnFinished([this] {
+    leavePrompt_->removeFromParent();
+    leavePrompt_.reset();
+  });
+  addChild(leavePrompt_.get(), kPromptZ);
 }
 
 void GameScene::musicCallback(engine::RefCounted*) {

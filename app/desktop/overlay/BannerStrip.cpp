@@ -1,9 +1,9 @@
 #include "desktop/overlay/BannerStrip.h"
 
-#include "desktop/overlay/OverlayStyle.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
+#include "scene/OverlayStyle.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "desktop/overlay/OverlayStyle.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Label.h"
+#include "scene/OverlayStyle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "desktop/overlay/OverlayPanel.h"
+#include "scene/OverlayPanel.h"
 
 // The full-screen advertisement as the desktop shows it: an advertisement
 // for the game itself with a count-down, after which the close button (or

@@ -1,9 +1,9 @@
 #include "desktop/overlay/LeaderboardPanel.h"
 
 #include "action/AppHelper.h"
-#include "desktop/overlay/OverlayStyle.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
+#include "scene/OverlayStyle.h"
 
 namespace {
 

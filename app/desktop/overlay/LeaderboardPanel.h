@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "desktop/overlay/LeaderboardEntry.h"
-#include "desktop/overlay/OverlayPanel.h"
+#include "scene/OverlayPanel.h"
 
 // The player's best distances, best first, with the row the latest run
 // set marked as the new best; closed with its button or Esc.

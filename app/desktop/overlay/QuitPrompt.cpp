@@ -1,6 +1,6 @@
 #include "desktop/overlay/QuitPrompt.h"
 
-#include "desktop/overlay/OverlayStyle.h"
+#include "scene/OverlayStyle.h"
 
 namespace {
 

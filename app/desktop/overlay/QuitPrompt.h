@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "desktop/overlay/ChoicePanel.h"
+#include "scene/ChoicePanel.h"
 
 // Asks before the program ends from the first screen: Quit (or Enter, or
 // the pad's A) ends it, Play on (or Esc, or the pad's B) keeps playing.

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "desktop/overlay/BannerStrip.h"
-#include "desktop/overlay/OverlayPanel.h"
 #include "desktop/overlay/ToastQueue.h"
 #include "engine/base/RefPtr.h"
 #include "engine/nodes/Node.h"
+#include "scene/OverlayPanel.h"
 
 // What the desktop's stand-ins for the ad network and the game service
 // draw over the game: the banner, one dialog at a time (later ones wait

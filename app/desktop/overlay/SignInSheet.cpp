@@ -1,9 +1,9 @@
 #include "desktop/overlay/SignInSheet.h"
 
-#include "desktop/overlay/OverlayStyle.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "scene/OverlayStyle.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "desktop/overlay/ChoicePanel.h"
+#include "scene/ChoicePanel.h"
 
 // The sign-in the player asked for: the local profile with Continue
 // (signed in) and Cancel (sign-in failed). Unattended it continues by

@@ -1,12 +1,12 @@
 #include "desktop/overlay/ToastQueue.h"
 
-#include "desktop/overlay/OverlayStyle.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
+#include "scene/OverlayStyle.h"
 
 namespace {
 

@@ -59,12 +59,12 @@ std::vector<std::string> storyOf(const std::string& output) {
 
 // Taps in window pixels on a 1366 x 768 window: the protect item, buy,
 // start, pause, resume; then, once the beast has run into something, save
-// me, pause and quit.
+// me, pause, quit and leave.
 TEST_F(RunScriptTest, BuyStartPauseResumeReviveAndQuit) {
   const std::string script = saveDir_.path() + "/run.input";
   std::ofstream(script) << "60 tap 808 210\n80 tap 683 440\n100 tap 713 570\n700 tap 52 52\n"
                            "760 tap 848 264\n2520 tap 515 384\n2860 tap 52 52\n"
-                           "2920 tap 848 424\n";
+                           "2920 tap 848 424\n2940 tap 808 474\n";
   const std::string output =
       run("--seed 5 --scene run --input '" + script + "' --frames 3100 --trace-events");
   EXPECT_EQ(storyOf(output),

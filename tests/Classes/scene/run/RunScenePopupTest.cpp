@@ -186,7 +186,36 @@ TEST_F(RunScenePopupTest, QuitAndBackFireTheirEvents) {
   press(scene_->getNodes().backButton);
   EXPECT_EQ(sceneCodes(), (std::vector<int>{EventCode::ClickCue, EventCode::BackPressed}));
   scene_->quitCallback(nullptr);
+  ASSERT_NE(scene_->getLeavePrompt(), nullptr);
+  scene_->getLeavePrompt()->answer(true);
   EXPECT_EQ(sceneCodesAmong({EventCode::QuitPressed}).size(), 1u);
+}
+
+// Leaving from the pause popup asks first, with what the run loses; Esc and Play on go back
+// to the popup, whose buttons wait meanwhile, and Enter leaves.
+TEST_F(RunScenePopupTest, LeavingARunAsksFirst) {
+  EXPECT_EQ(LeaveRunPrompt::lossText(85), "Its 85 souls are lost.");
+  EXPECT_EQ(LeaveRunPrompt::lossText(1), "Its 1 soul is lost.");
+  EXPECT_EQ(LeaveRunPrompt::lossText(1500), "Its 1.500 souls are lost.");
+  buildScene();
+  playIntro();
+  const GameScene::Nodes& n = scene_->getNodes();
+  press(n.pauseButton);
+  stepFrames(30);
+  for (engine::KeyCode answer : {engine::KeyCode::Escape, engine::KeyCode::Enter}) {
+    clearEvents();
+    press(n.quitButton);
+    ASSERT_NE(scene_->getLeavePrompt(), nullptr);
+    EXPECT_FALSE(n.optionMenu->isEnabled());
+    director()->getEventDispatcher().dispatchKeyPressed(answer);
+    stepFrames(1);
+    EXPECT_EQ(scene_->getLeavePrompt(), nullptr);
+    const bool leaves = answer == engine::KeyCode::Enter;
+    EXPECT_EQ(sceneCodesAmong({EventCode::QuitPressed}).size(), leaves ? 1u : 0u);
+    EXPECT_FALSE(sceneFired(EventCode::ResumeCountdownDone));
+    EXPECT_TRUE(n.optionLayer->isOpen());
+    EXPECT_EQ(n.optionMenu->isEnabled(), !leaves);
+  }
 }
 
 TEST_F(RunScenePopupTest, RevivalOfferShowsItsCostAndGivingUpFiresOnce) {

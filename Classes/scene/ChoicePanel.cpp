@@ -1,4 +1,4 @@
-#include "desktop/overlay/ChoicePanel.h"
+#include "scene/ChoicePanel.h"
 
 namespace {
 

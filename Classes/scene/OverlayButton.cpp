@@ -1,7 +1,7 @@
-#include "desktop/overlay/OverlayButton.h"
+#include "scene/OverlayButton.h"
 
-#include "desktop/overlay/OverlayStyle.h"
 #include "engine/nodes/Label.h"
+#include "scene/OverlayStyle.h"
 
 bool OverlayButton::setUp(const std::string& text, const engine::SizeF& size, Callback callback) {
   if (!MenuItem::setUp(std::move(callback))) {

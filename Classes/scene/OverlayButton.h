@@ -6,9 +6,9 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/MenuItem.h"
 
-// A flat, labelled button of the desktop's service dialogs. They are drawn
-// by the platform, not the game, so they use no picture of the game's
-// sheets: a coloured plate with a line of text.
+// A flat, labelled button of the dialogs drawn over the game (the desktop's
+// service stand-ins, the question before leaving a run). They need no
+// picture of any sheet: a coloured plate with a line of text.
 class OverlayButton : public engine::MenuItem {
  public:
   static OverlayButton* create(const std::string& text, const engine::SizeF& size,

@@ -10,8 +10,8 @@
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Node.h"
 
-// A modal dialog of the desktop's services: the screen dimmed behind a card
-// with a title. The dimmed screen claims every touch, so nothing behind
+// A modal dialog drawn over the game: the screen dimmed behind a card with
+// a title. The dimmed screen claims every touch, so nothing behind
 // the dialog hears one. The panel ends once, through `finish`, after which
 // its owner removes it.
 class OverlayPanel : public engine::Node {

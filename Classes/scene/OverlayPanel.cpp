@@ -1,10 +1,10 @@
-#include "desktop/overlay/OverlayPanel.h"
+#include "scene/OverlayPanel.h"
 
-#include "desktop/overlay/OverlayButton.h"
-#include "desktop/overlay/OverlayStyle.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/LayerColor.h"
+#include "scene/OverlayButton.h"
+#include "scene/OverlayStyle.h"
 
 namespace {
 

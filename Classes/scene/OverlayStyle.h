@@ -2,7 +2,7 @@
 
 #include "engine/base/ColorRGBA.h"
 
-// The look the desktop's service dialogs share, apart from the game's own
+// The look the dialogs drawn over the game share, apart from its scenes'
 // art: a dark card on a dimmed screen, light text, amber buttons.
 namespace OverlayStyle {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "desktop/overlay/OverlayPanel.h"
+#include "scene/OverlayPanel.h"
 
 // A panel that asks one question with two answers: the right-hand button
 // (or Enter, Space, the pad's A) says yes, the left-hand one (or Esc, the
