@@ -27,9 +27,16 @@ void RefusalNote::showUnder(const engine::Node* price, float gap) {
     return;
   }
   const engine::SizeF size = price->getContentSize();
-  const engine::PointF bottom = price->convertToWorldSpace(engine::PointF(size.width * 0.5f, 0.0f));
-  const engine::PointF at = parent->convertToNodeSpace(bottom);
-  setPosition(at.x, at.y - gap - getContentSize().height * 0.5f);
+  const float half = getContentSize().height * 0.5f;
+  engine::PointF edge = price->convertToWorldSpace(engine::PointF(size.width * 0.5f, 0.0f));
+  float offset = -gap - half;
+  // A price at the foot of the screen has its note above it.
+  if (edge.y + offset - half < 0.0f) {
+    edge = price->convertToWorldSpace(engine::PointF(size.width * 0.5f, size.height));
+    offset = gap + half;
+  }
+  const engine::PointF at = parent->convertToNodeSpace(edge);
+  setPosition(at.x, at.y + offset);
   stopAllActions();
   setOpacity(255);
   setVisible(true);

@@ -16,7 +16,8 @@ class RefusalNote : public engine::Label {
   static RefusalNote* create();
   bool setUp();
 
-  // Shows the note centred `gap` units under the bottom edge of `price`,
-  // which may stand anywhere in the scene, and starts its fade again.
+  // Shows the note centred `gap` units under the bottom edge of `price`
+  // (over its top edge when the screen ends below it), which may stand
+  // anywhere in the scene, and starts its fade again.
   void showUnder(const engine::Node* price, float gap);
 };

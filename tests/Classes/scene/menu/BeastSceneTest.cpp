@@ -196,10 +196,12 @@ TEST_F(BeastSceneTest, BuyingShowsSelectAtOnceAndTheFullPanelASecondLater) {
             (Codes{EventCode::BuyBeastPressed, EventCode::NotEnoughSoulsCue, EventCode::ClickCue}));
   EXPECT_EQ(model_->findBeast(3)->getState(), BeastState::Unlocked);
   EXPECT_TRUE(scene_->getBuyButton()->isVisible());
+  // The price stands at the foot of the screen: its note shows over it.
   const RefusalNote* note = scene_->getSoulCounter()->getRefusalNote();
   EXPECT_TRUE(note->isVisible());
-  EXPECT_LT(note->convertToWorldSpace(engine::PointF()).y,
-            scene_->getBuyButton()->convertToWorldSpace(engine::PointF()).y);
+  const engine::MenuItemImage* buy = scene_->getBuyButton();
+  EXPECT_GE(note->convertToWorldSpace(engine::PointF()).y,
+            buy->convertToWorldSpace(engine::PointF(0.0f, buy->getContentSize().height)).y);
 }
 
 TEST_F(BeastSceneTest, AnotherTapWithinTheSecondCancelsThePanelOfTheBoughtBeast) {

@@ -151,6 +151,12 @@ TEST_F(SoulCounterTest, ARefusalWritesItsNoteUnderThePriceForAMoment) {
   EXPECT_EQ(note->getOpacity(), 255);
   stepSeconds(RefusalNote::kShownSeconds + RefusalNote::kFadeSeconds + 0.1);
   EXPECT_FALSE(note->isVisible());
+  // A price at the foot of the screen has the note over it.
+  price->setPosition(300.0f, -50.0f);
+  counter_->showRefusal(price);
+  const engine::PointF bottom =
+      note->convertToWorldSpace(engine::PointF(note->getContentSize().width * 0.5f, 0.0f));
+  EXPECT_FLOAT_EQ(bottom.y, 50.0f - 50.0f + 80.0f + SoulCounter::kNoteGap);
 }
 
 TEST_F(SoulCounterTest, ARefusalDuringACountPlaysItsSoundOnly) {
