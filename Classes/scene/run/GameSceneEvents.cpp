@@ -212,7 +212,6 @@ void GameScene::processHudEvent(int32_t code, engine::RefCounted* data) {
       setSelectedMenuItem(nullptr);
       break;
     case EventCode::SoulsGained:
-      // A gift taken on the revival offer raises what the price is paid from.
       showRevivalBalance();
       if (amount != nullptr) {
         const int n = amount->getValue();
@@ -285,6 +284,8 @@ void GameScene::showAdReward() {
   messageLabel_->setOpacity(255);
   messageLabel_->setString("You receive 100 souls");
   placeMessage();
+  // A gift taken on the revival offer raises what its price is paid from.
+  showRevivalBalance();
   messageLabel_->runAction(engine::FadeOut::create(3.0f));
   User* user = model_->getUser();
   const int total = user != nullptr ? user->getSoulTotal() : 0;

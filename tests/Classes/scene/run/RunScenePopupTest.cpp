@@ -258,6 +258,10 @@ TEST_F(RunScenePopupTest, SavingWithoutSoulsIsRefusedAndWithSoulsRevives) {
   const GameScene::Nodes& n = scene_->getNodes();
   stepFrames(225);
   EXPECT_EQ(n.revivalBalance->getString(), "You have 0 souls");
+  // The gift taken on the offer raises the balance shown by the price.
+  model_->onAdClosed();
+  EXPECT_EQ(n.revivalBalance->getString(), "You have 100 souls");
+  model_->getUser()->setSoulTotal(0);
   clearEvents();
   press(n.saveButton);
   EXPECT_TRUE(sceneFired(EventCode::NotEnoughSoulsCue));
