@@ -244,13 +244,20 @@ async function playThrough(context, base) {
   await game.page.keyboard.press('ArrowUp');
   await game.waitFor('event 202', 'a swipe up by the arrow key', from);
   await game.waitFor('event 201', 'the run begun', from);
-  // The first run's lesson asks for wings; a drag up gives them.
+  // The first run's first lesson asks for wings; a drag up gives them.
   const lesson = await game.waitFor('event 109 1', 'the first lesson', from);
   await game.drag(683, 600, 683, 250);
   await game.waitFor('event 202', 'a swipe up by a mouse drag', lesson);
   await game.waitFor('event 114', 'the form changed by the drag', lesson);
-  await game.waitFor('event 108', 'the lesson done', lesson);
-  from = await game.waitFor('event 110', 'the run playing', lesson);
+  let next = await game.waitFor('event 108', 'the lesson done', lesson);
+  // The other lessons, tiny, power and wings again, each answered by its key.
+  for (const [prompt, key] of [['event 109 3', 'ArrowDown'], ['event 109 2', 'ArrowRight'],
+                               ['event 109 1', 'ArrowUp']]) {
+    const asked = await game.waitFor(prompt, 'the lesson ' + prompt, next);
+    await game.page.keyboard.press(key);
+    next = await game.waitFor('event 108', 'the lesson ' + prompt + ' done', asked);
+  }
+  from = await game.waitFor('event 110', 'the run playing', next);
 
   // Every pause holds the run still; the form changes last, just before
   // the beast meets what it cannot pass.
