@@ -81,13 +81,14 @@ std::string findMistypedValue(const Json::Value& root) {
     }
     for (Json::ArrayIndex i = 0; i < entries->size(); ++i) {
       const Json::Value& entry = (*entries)[i];
-      const std::string where = quoted(list.key) + "[" + std::to_string(i) + "]";
+      // Spelt only when something is wrong: every launch checks every entry.
+      const auto where = [&] { return quoted(list.key) + "[" + std::to_string(i) + "]"; };
       if (!entry.isObject()) {
-        return where;
+        return where();
       }
       for (const Field& field : list.fields) {
         if (!hasKind(entry, field)) {
-          return where + " " + quoted(field.key);
+          return where() + " " + quoted(field.key);
         }
       }
     }
