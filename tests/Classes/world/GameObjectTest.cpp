@@ -105,7 +105,9 @@ TEST(GameObjectTest, CloneCopiesEveryFieldAndSharesTheBoxes) {
     ASSERT_NE(copy, nullptr) << type;
     EXPECT_NE(copy.get(), prototype.get());
     EXPECT_EQ(copy->getGameObjectType(), type);
-    EXPECT_EQ(typeid(*copy), typeid(*prototype));
+    const GameObject& copied = *copy;
+    const GameObject& original = *prototype;
+    EXPECT_EQ(typeid(copied), typeid(original));
     EXPECT_EQ(copy->getTag(), 7);
     EXPECT_EQ(copy->getId(), "some-id");
     EXPECT_EQ(copy->getFileName(), "code.png");
