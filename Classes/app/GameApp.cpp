@@ -55,6 +55,10 @@ bool GameApp::applicationDidFinishLaunching() {
   if (!director->getKeyValueStore().isWritable()) {
     SaveNotice::saved(false);
   }
+  if (director->getKeyValueStore().wasKeptAside() ||
+      model->getDataModel()->hasKeptDocumentAside()) {
+    SaveNotice::keptAside();
+  }
 
   Controller* controller = Controller::create();
   if (controller == nullptr) {

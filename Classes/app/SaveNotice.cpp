@@ -8,32 +8,43 @@ namespace {
 
 const float kFontSize = 30.0f;
 const float kTopMargin = 24.0f;
+// The scheduler's key for the end of the kept-aside line; its target is
+// this file's own.
+const char* const kKeptAsideTimer = "kept aside";
 
 }  // namespace
 
 void SaveNotice::saved(bool ok) {
-  report(Progress, ok);
+  report(Progress, !ok);
 }
 
 void SaveNotice::leaderboardSaved(bool ok) {
-  report(Leaderboard, ok);
+  report(Leaderboard, !ok);
 }
 
-void SaveNotice::report(int source, bool ok) {
+void SaveNotice::keptAside() {
+  report(KeptAside, true);
+  engine::Director::getInstance()->getScheduler().scheduleOnce(
+      kKeptAsideTimer, kKeptAsideTimer, kKeptAsideSeconds, [](float) { report(KeptAside, false); });
+}
+
+void SaveNotice::report(int source, bool on) {
   engine::Director* director = engine::Director::getInstance();
-  engine::Node* shown = director->getNotificationNode();
-  const int before = shown != nullptr ? shown->getTag() : 0;
-  const int failed = ok ? before & ~source : before | source;
-  if (failed == 0) {
+  engine::Node* node = director->getNotificationNode();
+  const int before = node != nullptr ? node->getTag() : 0;
+  const int shown = on ? before | source : before & ~source;
+  if (shown == 0) {
     director->setNotificationNode(nullptr);
     return;
   }
-  if (shown != nullptr) {
-    shown->setTag(failed);
+  const char* text = (shown & (Progress | Leaderboard)) != 0 ? kText : kKeptAsideText;
+  if (auto* label = dynamic_cast<engine::Label*>(node)) {
+    label->setTag(shown);
+    label->setString(text);
     return;
   }
   engine::Label* label =
-      engine::Label::createWithTTF(kText, engine::FontCache::kDefaultFont, kFontSize);
+      engine::Label::createWithTTF(text, engine::FontCache::kDefaultFont, kFontSize);
   if (label == nullptr) {
     return;
   }
@@ -44,6 +55,6 @@ void SaveNotice::report(int source, bool ok) {
   const engine::SizeF size = director->getVisibleSize();
   label->setPosition(
       engine::PointF(origin.x + size.width / 2.0f, origin.y + size.height - kTopMargin));
-  label->setTag(failed);
+  label->setTag(shown);
   director->setNotificationNode(label);
 }

@@ -81,6 +81,9 @@ class DataModel : public engine::RefCounted {
   // it; the values stay in memory and go out with the next save.
   bool saveDatas();
   void setSaveObserver(SaveObserver observer) { saveObserver_ = std::move(observer); }
+  // True once a stored document that could not be read whole has been kept
+  // aside in the store.
+  bool hasKeptDocumentAside() const { return keptDocumentAside_; }
 
   // A new prototype of the GameObjectType; null for an unknown type.
   static GameObject* createGameObject(int type, const std::string& id);
@@ -127,4 +130,5 @@ class DataModel : public engine::RefCounted {
   const engine::FileUtils* files_ = nullptr;
   engine::KeyValueStore* store_ = nullptr;
   SaveObserver saveObserver_;
+  mutable bool keptDocumentAside_ = false;
 };

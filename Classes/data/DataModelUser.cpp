@@ -352,6 +352,7 @@ void DataModel::keepAside(const std::string& stored, const std::string& reason) 
   }
   engine::logWarning("%s; it is kept as it was under \"%s\"", reason.c_str(), key.c_str());
   store_->setStringForKey(key, kept);
+  keptDocumentAside_ = true;
 }
 
 bool DataModel::storeUserDocument(const std::string& text) const {

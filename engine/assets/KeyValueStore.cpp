@@ -147,6 +147,7 @@ void KeyValueStore::load() {
       return;
     case ReadResult::Unreadable:
       writable_ = file_.keepAside();
+      keptAside_ = writable_;
       return;
   }
 }

@@ -40,6 +40,9 @@ class KeyValueStore {
   bool setStringForKey(const std::string& key, const std::string& value);
   // False when the store file exists but could not be read or kept aside.
   bool isWritable() const { return writable_; }
+  // True when the file found at the start could not be read and was kept
+  // aside, so the store began empty.
+  bool wasKeptAside() const { return keptAside_; }
 
   const std::string& getFilePath() const { return file_.getPath(); }
   AtomicFile& getFile() { return file_; }
@@ -56,6 +59,7 @@ class KeyValueStore {
   std::map<std::string, std::string> values_;
   Json::Value others_{Json::objectValue};
   bool writable_ = true;
+  bool keptAside_ = false;
 };
 
 }  // namespace engine

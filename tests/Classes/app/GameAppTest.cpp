@@ -150,6 +150,54 @@ TEST_F(GameAppTest, AStoreThatCannotBeReadShowsTheLineAtLaunch) {
   EXPECT_EQ(notice()->getString(), SaveNotice::kText);
 }
 
+// A damaged save is kept aside and the game starts afresh: said at launch
+// for a while, whichever part of it was damaged.
+TEST_F(GameAppTest, ASaveKeptAsideAtLaunchIsSaidForAWhile) {
+  const struct {
+    const char* what;
+    const char* store;
+  } cases[] = {
+      {"a store file that is no JSON", "{\"user\": \"abc\""},
+      {"a player document that cannot be read", "{\"user\": \"not a document\"}"},
+      {"a player document that is not text", "{\"user\": [1, 2]}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    saveDir_.write("store.json", c.store);
+    launch(1366.0f, 768.0f);
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(notice()->getString(), SaveNotice::kKeptAsideText);
+    stepFrames(790);
+    EXPECT_NE(notice(), nullptr) << "still said before its time is up";
+    stepFrames(20);
+    EXPECT_EQ(notice(), nullptr);
+    SingletonReset::resetAll();
+    launch(1366.0f, 768.0f);
+    EXPECT_EQ(notice(), nullptr) << "the copy is kept once and said once";
+    SingletonReset::resetAll();
+    for (const char* name : {"store.json", "store.json.unreadable"}) {
+      ::unlink(saveDir_.file(name).c_str());
+    }
+  }
+}
+
+// A save failing while the damage is said is the more urgent line; once
+// saves work again the damage is said for the rest of its time.
+TEST_F(GameAppTest, AFailingSaveIsSaidOverTheDamagedOne) {
+  saveDir_.write("store.json", "{\"user\": \"not a document\"}");
+  launch(1366.0f, 768.0f);
+  SaveNotice::saved(false);
+  ASSERT_NE(notice(), nullptr);
+  EXPECT_EQ(notice()->getString(), SaveNotice::kText);
+  SaveNotice::saved(true);
+  ASSERT_NE(notice(), nullptr);
+  EXPECT_EQ(notice()->getString(), SaveNotice::kKeptAsideText);
+  SaveNotice::saved(false);
+  stepFrames(900);
+  ASSERT_NE(notice(), nullptr) << "the failure stays after the damage's time";
+  EXPECT_EQ(notice()->getString(), SaveNotice::kText);
+}
+
 TEST_F(GameAppTest, ClosingTheGameSavesWhatOnlyMemoryHeld) {
   launch(1366.0f, 768.0f);
   User* user = MainModel::getInstance()->getUser();
