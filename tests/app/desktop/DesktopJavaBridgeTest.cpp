@@ -8,14 +8,13 @@
 #include <functional>
 #include <memory>
 
-#include "app/GameApp.h"
+#include "app/desktop/DesktopServicesTest.h"
 #include "desktop/DesktopJavaBridge.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "model/MainModel.h"
 #include "platform/AdmobHelper.h"
 #include "platform/GameServiceHelper.h"
-#include "support/EngineTest.h"
 #include "support/HiddenNesting.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -24,39 +23,17 @@
 namespace {
 
 // The desktop's Java side with the model answering its callbacks.
-class DesktopJavaBridgeTest : public EngineTest {
+// Unattended, as headless runs are: the ad card and the sign-in answer by
+// themselves.
+class DesktopJavaBridgeTest : public DesktopServicesTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    director()->getFileUtils().setResourceRoot(std::string(KOVA_FIXTURES_DIR) + "/run");
-    model_ = MainModel::getInstance();
-    GameApp::connectModel(model_);
-    model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
-    model_->loadDatas();
-    model_->setEventObserver([this](const GameEvent& e) { codes_.push_back(e.getEventCode()); });
-  }
-  void TearDown() override {
-    model_->setEventObserver(nullptr);
-    EngineTest::TearDown();
-  }
   DesktopJavaBridge* install(ServiceMode mode) { return install(mode, saveDir_.path()); }
   DesktopJavaBridge* install(ServiceMode mode, const std::string& dataDirectory) {
-    auto bridge = std::make_unique<DesktopJavaBridge>(mode, dataDirectory);
-    DesktopJavaBridge* raw = bridge.get();
-    JavaBridge::setInstance(std::move(bridge));
-    return raw;
-  }
-  void signIn() {
-    GameServiceHelper::authenticatePlayer(false);
-    stepFrames(60);
-    ASSERT_TRUE(model_->getIsSignedIn());
+    return DesktopServicesTest::install(mode, false, dataDirectory);
   }
   bool fired(int code) const {
     return std::find(codes_.begin(), codes_.end(), code) != codes_.end();
   }
-
-  MainModel* model_ = nullptr;
-  std::vector<int> codes_;
 };
 
 TEST_F(DesktopJavaBridgeTest, AnInterstitialLoadsOpensClosesAndPays) {

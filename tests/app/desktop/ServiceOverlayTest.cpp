@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/desktop/DesktopServicesTest.h"
 #include "desktop/DesktopJavaBridge.h"
 #include "desktop/overlay/InterstitialCard.h"
 #include "desktop/overlay/LeaderboardPanel.h"
@@ -15,7 +16,6 @@
 #include "model/MainModel.h"
 #include "platform/AdmobHelper.h"
 #include "platform/GameServiceHelper.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -50,29 +50,19 @@ class ListeningScene : public engine::Scene {
 
 // The desktop's service stand-ins as a player at a window meets them, with
 // the model answering their callbacks.
-class ServiceOverlayTest : public EngineTest {
+class ServiceOverlayTest : public DesktopServicesTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    director()->getFileUtils().setResourceRoot(std::string(KOVA_FIXTURES_DIR) + "/run");
-    model_ = MainModel::getInstance();
-    GameApp::connectModel(model_);
-    model_->setStorage(director()->getFileUtils(), director()->getKeyValueStore());
-    model_->loadDatas();
-    model_->setEventObserver([this](const GameEvent& e) { codes_.push_back(e.getEventCode()); });
+    DesktopServicesTest::SetUp();
     scene_ = ListeningScene::create();
     director()->runWithScene(scene_.get());
   }
   void TearDown() override {
-    model_->setEventObserver(nullptr);
     scene_.reset();
-    EngineTest::TearDown();
+    DesktopServicesTest::TearDown();
   }
   DesktopJavaBridge* install(ServiceMode mode, bool attended = true) {
-    auto bridge = std::make_unique<DesktopJavaBridge>(mode, saveDir_.path(), attended);
-    DesktopJavaBridge* raw = bridge.get();
-    JavaBridge::setInstance(std::move(bridge));
-    return raw;
+    return DesktopServicesTest::install(mode, attended, saveDir_.path());
   }
   ServiceOverlay* overlay() const {
     return dynamic_cast<ServiceOverlay*>(director()->getOverlay());
@@ -80,11 +70,6 @@ class ServiceOverlayTest : public EngineTest {
   template <typename T>
   T* panel() const {
     return overlay() != nullptr ? dynamic_cast<T*>(overlay()->getPanel()) : nullptr;
-  }
-  void signIn() {
-    GameServiceHelper::authenticatePlayer(false);
-    stepFrames(60);
-    ASSERT_TRUE(model_->getIsSignedIn());
   }
   void press(engine::KeyCode key) {
     director()->getEventDispatcher().dispatchKeyPressed(key);
@@ -95,9 +80,7 @@ class ServiceOverlayTest : public EngineTest {
     director()->getEventDispatcher().dispatchTouchEnded(0, engine::PointF(500.0f, 400.0f));
   }
 
-  MainModel* model_ = nullptr;
   engine::RefPtr<ListeningScene> scene_;
-  std::vector<int> codes_;
 };
 
 TEST_F(ServiceOverlayTest, TheAdCardOpensCountsDownAndPaysWhenThePlayerClosesIt) {

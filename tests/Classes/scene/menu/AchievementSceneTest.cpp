@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Classes/scene/MenuSceneTest.h"
-#include "app/MainHandler.h"
+#include "Classes/scene/NavigatedSceneTest.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "framework/Controller.h"
 #include "framework/EventCode.h"
+#include "framework/LoadingTarget.h"
 #include "scene/menu/AchievementScene.h"
 
 namespace {
@@ -19,26 +18,8 @@ using Scene = AchievementScene;
 
 // The achievement list on its generated pictures, with navigation behind
 // it, so that a claim reaches the model and the answer comes back.
-class AchievementSceneTest : public MenuSceneTest {
+class AchievementSceneTest : public NavigatedSceneTest<Scene, LoadingTarget::Achievements> {
  protected:
-  void SetUp() override {
-    MenuSceneTest::SetUp();
-    loadSheets(ResourceManifest::achievementSceneSheets());
-    controller_ = Controller::create();
-    controller_->setModel(model_);
-    controller_->addHandler(MainHandler::create());
-  }
-  void TearDown() override {
-    scene_ = nullptr;
-    controller_ = nullptr;
-    MenuSceneTest::TearDown();
-  }
-  void open() {
-    scene_ = enter(Scene::create(model_));
-    ASSERT_NE(scene_, nullptr);
-    controller_->listen(scene_.get());
-    events_->heard.clear();
-  }
   engine::Node* part(int type, int tag) const {
     return scene_->findEntry(type)->getChildByTag(tag);
   }
@@ -60,9 +41,6 @@ class AchievementSceneTest : public MenuSceneTest {
   }
   float slider() const { return scene_->getScrollSlider()->getValue(); }
   engine::ScrollView* list() const { return scene_->getScrollView(); }
-
-  engine::RefPtr<Controller> controller_;
-  engine::RefPtr<Scene> scene_;
 };
 
 TEST_F(AchievementSceneTest, TheListHoldsTheTenAchievementsFromTheTop) {

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Classes/scene/MenuSceneTest.h"
-#include "app/MainHandler.h"
+#include "Classes/scene/NavigatedSceneTest.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/nodes/Sprite.h"
-#include "framework/Controller.h"
 #include "framework/EventCode.h"
+#include "framework/LoadingTarget.h"
 #include "scene/menu/BeastScene.h"
 
 namespace {
@@ -17,27 +16,8 @@ using Codes = std::vector<int>;
 
 // The beast screen on its generated pictures, with navigation behind it,
 // so that its requests reach the model and the model's answers come back.
-class BeastSceneTest : public MenuSceneTest {
+class BeastSceneTest : public NavigatedSceneTest<BeastScene, LoadingTarget::Beasts> {
  protected:
-  void SetUp() override {
-    MenuSceneTest::SetUp();
-    loadSheets(ResourceManifest::beastSceneSheets());
-    controller_ = Controller::create();
-    controller_->setModel(model_);
-    handler_ = MainHandler::create();
-    controller_->addHandler(handler_.get());
-  }
-  void TearDown() override {
-    scene_ = nullptr;
-    controller_ = nullptr;
-    MenuSceneTest::TearDown();
-  }
-  void open() {
-    scene_ = enter(BeastScene::create(model_));
-    ASSERT_NE(scene_, nullptr);
-    controller_->listen(scene_.get());
-    events_->heard.clear();
-  }
   engine::MenuItemImage* icon(size_t i) const { return scene_->getIconButtons().at(i).get(); }
   int iconBeast(size_t i) const { return static_cast<Beast*>(icon(i)->getUserObject())->getId(); }
   std::vector<int> pageBeasts() const {
@@ -58,10 +38,6 @@ class BeastSceneTest : public MenuSceneTest {
   bool badgeShown(size_t i) const {
     return icon(i)->getChildByName(BeastScene::kNewBadgeName)->isVisible();
   }
-
-  engine::RefPtr<Controller> controller_;
-  engine::RefPtr<MainHandler> handler_;
-  engine::RefPtr<BeastScene> scene_;
 };
 
 TEST_F(BeastSceneTest, ThePagesFollowTheArrowsWithinTheThreeForms) {

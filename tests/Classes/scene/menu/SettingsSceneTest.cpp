@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "Classes/scene/MenuSceneTest.h"
-#include "app/MainHandler.h"
-#include "engine/base/RefPtr.h"
+#include "Classes/scene/NavigatedSceneTest.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Slider.h"
-#include "framework/Controller.h"
 #include "framework/EventCode.h"
 #include "framework/LoadingTarget.h"
 #include "platform/DeviceSettings.h"
-#include "scene/SceneTable.h"
 #include "support/TouchInput.h"
 
 namespace {
@@ -31,29 +27,13 @@ class CountingSettings : public DeviceSettings {
 
 // The settings screen on its generated pictures, with navigation behind
 // it, so that each change reaches the device's settings.
-class SettingsSceneTest : public MenuSceneTest {
+class SettingsSceneTest : public NavigatedSceneTest<SettingsScene, LoadingTarget::Settings> {
  protected:
   void SetUp() override {
-    MenuSceneTest::SetUp();
+    NavigatedSceneTest::SetUp();
     auto settings = std::make_unique<CountingSettings>();
     settings_ = settings.get();
     DeviceSettings::setInstance(std::move(settings));
-    controller_ = Controller::create();
-    controller_->setModel(model_);
-    controller_->addHandler(MainHandler::create());
-  }
-  void TearDown() override {
-    scene_ = nullptr;
-    controller_ = nullptr;
-    MenuSceneTest::TearDown();
-  }
-  // As the loading scene leaves it: the sheets loaded, then the scene.
-  void open() {
-    loadSheets(SceneTable::find(LoadingTarget::Settings)->sheets);
-    scene_ = enter(SettingsScene::create(model_));
-    ASSERT_NE(scene_, nullptr);
-    controller_->listen(scene_.get());
-    events_->heard.clear();
   }
   SettingsPanel* panel() const { return scene_->getPanel(); }
   // A drag along the slider from `from` to `to` (0 to 1 of its width).
@@ -72,8 +52,6 @@ class SettingsSceneTest : public MenuSceneTest {
   }
 
   CountingSettings* settings_ = nullptr;
-  engine::RefPtr<Controller> controller_;
-  engine::RefPtr<SettingsScene> scene_;
 };
 
 TEST_F(SettingsSceneTest, ItShowsTheSettingsInForce) {
