@@ -19,6 +19,10 @@
   const problemBox = document.getElementById('problem');
   const fullscreen = document.getElementById('fullscreen');
 
+  const NO_WEBGL = 'Kova-running draws with WebGL, which this browser has turned off or ' +
+                   'lacks. Turn on hardware acceleration in the browser\'s settings, or ' +
+                   'open the page in another browser.';
+
   function showProblem(text) {
     loading.hidden = true;
     canvas.hidden = true;
@@ -26,7 +30,13 @@
     problemBox.hidden = false;
   }
 
+  // Asked once the downloads are in: a browser takes a few hundred
+  // milliseconds to make its first WebGL context, and holds the page's
+  // downloads while it does. The game's own context is quicker after it.
   function hasWebGL() {
+    if (typeof WebGLRenderingContext === 'undefined') {
+      return false;
+    }
     const probe = document.createElement('canvas');
     try {
       return Boolean(probe.getContext('webgl2') || probe.getContext('webgl'));
@@ -88,43 +98,86 @@
     return (bytes / 1e6).toFixed(1);
   }
 
-  // Fetches every file with one bar over their bytes, as listed beforehand:
-  // a compressing server's answers carry no size the bar could trust.
-  async function download(names, sizes) {
-    const total = names.reduce((sum, name) => sum + sizes[name], 0);
+  // One bar over the bytes of every download, as listed beforehand: a
+  // compressing server's answers carry no size the bar could trust.
+  function progressBar(sizesPromise, names) {
+    let total = 0;
     let received = 0;
     const show = () => {
-      loaded.style.width = (100 * Math.min(received, total) / total).toFixed(1) + '%';
-      progress.textContent = 'Loading ' + megabytes(received) + ' of ' + megabytes(total) + ' MB';
-    };
-    show();
-    const fetchOne = async (name) => {
-      const response = await fetch(name);
-      if (!response.ok) {
-        throw new Error(name + ': ' + response.status + ' ' + response.statusText);
+      if (total > 0) {
+        loaded.style.width = (100 * Math.min(received, total) / total).toFixed(1) + '%';
+        progress.textContent = 'Loading ' + megabytes(received) + ' of ' + megabytes(total) + ' MB';
       }
-      const reader = response.body.getReader();
-      const chunks = [];
-      let length = 0;
-      for (;;) {
-        const { done, value } = await reader.read();
-        if (done) {
-          break;
-        }
+    };
+    sizesPromise.then((sizes) => {
+      total = names.reduce((sum, name) => sum + (sizes[name] || 0), 0);
+      show();
+    }, () => {});
+    return (bytes) => {
+      received += bytes;
+      show();
+    };
+  }
+
+  async function fetchChecked(name, init) {
+    const response = await fetch(name, init);
+    if (!response.ok) {
+      throw new Error(name + ': ' + response.status + ' ' + response.statusText);
+    }
+    return response;
+  }
+
+  async function readCounted(response, count, keep) {
+    const reader = response.body.getReader();
+    const chunks = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) {
+        break;
+      }
+      if (keep) {
         chunks.push(value);
-        length += value.length;
-        received += value.length;
-        show();
       }
-      const bytes = new Uint8Array(length);
-      let offset = 0;
-      for (const chunk of chunks) {
-        bytes.set(chunk, offset);
-        offset += chunk.length;
-      }
-      return [name, bytes.buffer];
-    };
-    return Object.fromEntries(await Promise.all(names.map(fetchOne)));
+      length += value.length;
+      count(value.length);
+    }
+    if (!keep) {
+      return null;
+    }
+    const bytes = new Uint8Array(length);
+    let offset = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, offset);
+      offset += chunk.length;
+    }
+    return bytes.buffer;
+  }
+
+  // The program compiles while it downloads when the server says what it
+  // is; otherwise once all of it is in.
+  async function compileProgram(name, count) {
+    const response = await fetchChecked(name);
+    const type = response.headers.get('Content-Type') || '';
+    if (typeof WebAssembly.compileStreaming === 'function' &&
+        type.split(';')[0].trim() === 'application/wasm') {
+      const [compiled] = await Promise.all([WebAssembly.compileStreaming(response.clone()),
+                                            readCounted(response, count, false)]);
+      return compiled;
+    }
+    return WebAssembly.compile(await readCounted(response, count, true));
+  }
+
+  // The program's own scripts download beside the rest and run later, in
+  // their order, from the browser's cache.
+  function preloadScripts(sources) {
+    for (const source of sources) {
+      const link = document.createElement('link');
+      link.rel = 'preload';
+      link.as = 'script';
+      link.href = source;
+      document.head.appendChild(link);
+    }
   }
 
   // Only a script of this page's own server is fetched.
@@ -161,10 +214,9 @@
                   'Open the page in a current Firefox, Chrome, Edge or Safari.');
       return;
     }
-    if (!hasWebGL()) {
-      showProblem('Kova-running draws with WebGL, which this browser has turned off or ' +
-                  'lacks. Turn on hardware acceleration in the browser\'s settings, or ' +
-                  'open the page in another browser.');
+    // A browser without WebGL at all is told before it downloads.
+    if (typeof WebGLRenderingContext === 'undefined') {
+      showProblem(NO_WEBGL);
       return;
     }
     layout();
@@ -187,24 +239,48 @@
     wake();
 
     const options = windowOption(optionsFromAddress());
-    const script = await fetchInputScript(options);
     const folder = resolutionFolder(options);
-    const sizes = await (await fetch('downloads.json', { cache: 'no-cache' })).json();
-    const files = await download(['kova-running.wasm', 'common.data', folder + '.data'], sizes);
+    const packages = ['common.data', folder + '.data'];
+    const scripts = ['common.js', folder + '.js', 'kova-running.js'];
+    const sizes = fetchChecked('downloads.json', { cache: 'no-cache' })
+      .then((answer) => answer.json());
+    const count = progressBar(sizes, ['kova-running.wasm'].concat(packages));
+    preloadScripts(scripts);
+    const program = compileProgram('kova-running.wasm', count);
+    const files = Promise.all(packages.map(async (name) =>
+      [name, await readCounted(await fetchChecked(name), count, true)]));
+    const script = fetchInputScript(options);
+    // A failure is reported by the wait below, not as unhandled before it.
+    for (const pending of [sizes, program, files, script]) {
+      pending.catch(() => {});
+    }
+    const [compiled, packageBytes, inputScript] = await Promise.all([program, files, script]);
+    performance.mark('kova-downloaded');
+    if (!hasWebGL()) {
+      showProblem(NO_WEBGL);
+      return;
+    }
+    const packageFiles = Object.fromEntries(packageBytes);
     progress.textContent = 'Starting…';
 
     window.Module = {
       arguments: options,
       canvas: canvas,
-      wasmBinary: files['kova-running.wasm'],
-      getPreloadedPackage: (name) => files[name.split('/').pop()],
+      instantiateWasm: (imports, receive) => {
+        WebAssembly.instantiate(compiled, imports).then(
+          (instance) => receive(instance, compiled),
+          (error) => showProblem('The game could not start: ' + error.message));
+        return {};
+      },
+      getPreloadedPackage: (name) => packageFiles[name.split('/').pop()],
       preRun: [() => {
-        if (script !== null) {
+        if (inputScript !== null) {
           Module.FS.mkdirTree(INPUT_FILE.substring(0, INPUT_FILE.lastIndexOf('/')));
-          Module.FS.writeFile(INPUT_FILE, script);
+          Module.FS.writeFile(INPUT_FILE, inputScript);
         }
       }],
       onRuntimeInitialized: () => {
+        performance.mark('kova-started');
         loading.hidden = true;
         canvas.focus();
       },
@@ -217,9 +293,9 @@
       },
       onAbort: (what) => showProblem('The game stopped: ' + what),
     };
-    await loadScript('common.js');
-    await loadScript(folder + '.js');
-    await loadScript('kova-running.js');
+    for (const source of scripts) {
+      await loadScript(source);
+    }
   }
 
   start().catch((error) => showProblem('The game could not load: ' + error.message));

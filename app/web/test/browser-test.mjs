@@ -4,17 +4,22 @@
 // focus), the beast dies, the game over screen comes, and the save is still
 // there after a reload and after the browser is started again. Then the
 // same input script is played in the page and by the native program, and
-// their event traces must be the same.
+// their event traces must be the same; last, a browser with WebGL turned
+// off is told so.
 //
 //   node browser-test.mjs SITE_DIR NATIVE_PROGRAM [REPORT_DIR]
 //
-// REPORT_DIR receives the screenshots and figures.json (load time, frame
-// times, memory, download sizes).
-import { spawn, spawnSync } from 'node:child_process';
+// REPORT_DIR receives the screenshots and figures.json: when the first
+// load had its downloads in, started the program and showed the main menu,
+// and the length of the traces. scripts/measure-web gives the rest of the
+// figures, against the native program's.
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
+import { CHROMIUM, CHROMIUM_ARGS, MENU_LOADED, SCREEN, loadFigures, startServer,
+         watchMenuShown } from './loopback.mjs';
 
 const [site, nativeProgram, reportArg] = process.argv.slice(2);
 if (!site || !nativeProgram) {
@@ -25,36 +30,15 @@ const report = reportArg || fs.mkdtempSync(path.join(os.tmpdir(), 'kova-web-repo
 fs.mkdirSync(report, { recursive: true });
 const figures = {};
 
-const CHROMIUM = process.env.KOVA_CHROMIUM || '/usr/bin/chromium';
-const CHROMIUM_ARGS = ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-                       '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'];
-// The game's design: screen points in a 1366 x 768 window.
-const SCREEN = { width: 1366, height: 768 };
-const MENU_LOADED = 'event 400 1';
 const RUN_LOADED = 'event 400 5';
 const STEP_TIMEOUT = 60000;
+// The main menu is due within 5 s of the page's load. This fails only at
+// twice that, which a loaded machine does not reach (4.5 s on one core):
+// what it catches is a load that waits for something it should not.
+const MENU_LIMIT_MS = 10000;
 
 function fail(message) {
   throw new Error(message);
-}
-
-// --- the loopback server -------------------------------------------------
-
-function startServer(root) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-                                     '--directory', root, '0'],
-                         { stdio: ['ignore', 'pipe', 'pipe'] });
-    let said = '';
-    server.stdout.on('data', (chunk) => {
-      said += chunk;
-      const match = /port (\d+)/.exec(said);
-      if (match) {
-        resolve({ server, base: 'http://127.0.0.1:' + match[1] + '/' });
-      }
-    });
-    server.on('exit', (code) => reject(new Error('the server stopped (' + code + ')')));
-  });
 }
 
 // --- a page of the game and what it prints ---------------------------------
@@ -207,9 +191,9 @@ async function openBrowser(profile) {
 async function openGame(context, address) {
   const page = context.pages()[0] || (await context.newPage());
   const game = new GamePage(page);
-  const started = Date.now();
+  await watchMenuShown(page);
   await page.goto(address);
-  return { game, started };
+  return game;
 }
 
 // --- the checks --------------------------------------------------------------
@@ -231,9 +215,11 @@ async function checkMenuPicture(game) {
 }
 
 async function playThrough(context, base) {
-  const { game, started } = await openGame(context, base + '?--seed=5&--trace-events');
+  const game = await openGame(context, base + '?--seed=5&--trace-events');
   await game.waitFor(MENU_LOADED, 'the main menu');
-  figures.menuShownMs = Date.now() - started;
+  Object.assign(figures, await loadFigures(game.page));
+  check(figures.menuShownMs !== null && figures.menuShownMs < MENU_LIMIT_MS,
+        'the main menu came ' + figures.menuShownMs + ' ms after the page\'s load');
   await game.page.waitForTimeout(1500);
   await checkMenuPicture(game);
 
@@ -334,6 +320,23 @@ async function checkSaveKept(context, base, saved, how, reopen) {
   check(kept === saved, 'the save changed across ' + how + ':\n' + saved + '\n' + kept);
 }
 
+// With WebGL turned off the page says so, and the game does not start.
+async function checkWithoutWebGL(base) {
+  const browser = await chromium.launch({ executablePath: CHROMIUM, headless: true,
+                                          args: CHROMIUM_ARGS.concat(['--disable-3d-apis']) });
+  try {
+    const page = await browser.newPage({ viewport: SCREEN });
+    await page.goto(base);
+    const problem = page.locator('#problem');
+    await problem.waitFor({ state: 'visible', timeout: STEP_TIMEOUT });
+    const said = await problem.textContent();
+    check(said.includes('WebGL'), 'without WebGL the page says: ' + said);
+    check(await page.evaluate(() => window.Module === undefined), 'the game started without WebGL');
+  } finally {
+    await browser.close();
+  }
+}
+
 // The same options and script, natively and in a fresh browser profile.
 const TRACE_OPTIONS = ['--headless', '--seed', '7', '--window', '1366x768', '--frames', '4000',
                        '--trace-events'];
@@ -409,6 +412,7 @@ async function main() {
     await checkDamagedSave(context);
     await context.close();
     await compareTraces(base);
+    await checkWithoutWebGL(base);
   } finally {
     server.kill();
     fs.writeFileSync(path.join(report, 'figures.json'), JSON.stringify(figures, null, 1));
@@ -419,7 +423,8 @@ async function main() {
 }
 
 main().then(() => {
-  console.log('web test: passed; screenshots and figures in ' + report);
+  console.log('web test: passed (the main menu ' + figures.menuShownMs + ' ms after the page\'s ' +
+              'load); screenshots and figures in ' + report);
 }, (error) => {
   console.error('web test: FAILED: ' + error.message);
   process.exit(1);
