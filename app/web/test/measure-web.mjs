@@ -268,9 +268,12 @@ function summarize(rounds, size) {
   const s = (pick) => figure(rounds, (r) => pick(r) / 1000);
   const mb = (bytes) => ({ median: bytes / 1e6, min: bytes / 1e6, max: bytes / 1e6 });
   const mbOf = (pick) => figure(rounds, (r) => pick(r) / 1024);
+  const mbBytes = (pick) => figure(rounds, (r) => pick(r) / 1e6);
   return [
     ['page load / launch to main menu', shown(s((r) => r.web.loadHd.menuShownMs), 's', 2),
      shown(s((r) => r.native.launch.menuShownMs), 's', 2)],
+    ['  at ' + SMALL_SCREEN.width + ' x ' + SMALL_SCREEN.height + ', small pictures',
+     shown(s((r) => r.web.loadSd.menuShownMs), 's', 2), ''],
     ['  page: downloads in, program started', shown(ms((r) => r.web.loadHd.downloadedMs), 'ms', 0) +
      ', ' + shown(ms((r) => r.web.loadHd.startedMs), 'ms', 0), ''],
     ['menu frame time mean', shown(ms((r) => r.web.menu.meanMs), 'ms', 2),
@@ -285,9 +288,9 @@ function summarize(rounds, size) {
      ' wasm', shown(mbOf((r) => r.native.run.residentPeakKb), 'MB', 0) + ' resident peak'],
     ['  the page\'s renderer, GPU process', shown(mbOf((r) => r.web.run.rendererPeakKb), 'MB', 0) +
      ', ' + shown(mbOf((r) => r.web.run.gpuPeakKb), 'MB', 0) + ' peak', ''],
-    ['first play download, large pictures', shown(figure(rounds, (r) => r.web.loadHd.downloadBytes / 1e6), 'MB', 1),
+    ['first play download, large pictures', shown(mbBytes((r) => r.web.loadHd.downloadBytes), 'MB', 1),
      shown(mb(size.nativeResourcesHdBytes), 'MB', 1) + ' Resources'],
-    ['first play download, small pictures', shown(figure(rounds, (r) => r.web.loadSd.downloadBytes / 1e6), 'MB', 1),
+    ['first play download, small pictures', shown(mbBytes((r) => r.web.loadSd.downloadBytes), 'MB', 1),
      shown(mb(size.nativeResourcesSdBytes), 'MB', 1) + ' Resources'],
     ['program', shown(mb(size.wasmBytes), 'MB', 2) + ' .wasm + ' +
      shown(mb(size.programScriptBytes), 'MB', 2) + ' .js',
