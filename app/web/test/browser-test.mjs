@@ -19,7 +19,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { CHROMIUM, CHROMIUM_ARGS, MENU_LOADED, SCREEN, loadFigures, startServer,
-         watchMenuShown } from './loopback.mjs';
+         watchMenuSteps } from './loopback.mjs';
 
 const [site, nativeProgram, reportArg] = process.argv.slice(2);
 if (!site || !nativeProgram) {
@@ -191,7 +191,7 @@ async function openBrowser(profile) {
 async function openGame(context, address) {
   const page = context.pages()[0] || (await context.newPage());
   const game = new GamePage(page);
-  await watchMenuShown(page);
+  await watchMenuSteps(page);
   await page.goto(address);
   return game;
 }

@@ -30,38 +30,51 @@ export function startServer(root) {
   });
 }
 
-// Runs in the page before its own scripts: notes when the game prints the
-// main menu's line, on the page's clock, whose zero is the navigation's
-// start. The console's messages reach the test later than that.
-// The line is a log line, which the page writes as a warning.
-function noteMenuShown(line) {
+// The lines the game prints (with --trace-events) on its way to the main
+// menu: its controller started, which puts the splash on (the launch
+// done), the splash done, and the main menu loaded.
+export const MENU_STEPS = { launchedMs: 'event 4', splashDoneMs: 'event 1',
+                            menuShownMs: MENU_LOADED };
+
+// Runs in the page before its own scripts: notes when the game prints each
+// line, on the page's clock, whose zero is the navigation's start. The
+// console's messages reach the test later than that. The lines are log
+// lines, which the page writes as warnings.
+function noteSteps(lines) {
+  window.kovaSteps = {};
   for (const kind of ['log', 'warn']) {
     const write = console[kind];
     console[kind] = function (...parts) {
-      if (window.kovaMenuShownAt === undefined && parts[0] === line) {
-        window.kovaMenuShownAt = performance.now();
+      if (lines.includes(parts[0]) && !(parts[0] in window.kovaSteps)) {
+        window.kovaSteps[parts[0]] = performance.now();
       }
       return write.apply(this, parts);
     };
   }
 }
 
-export function watchMenuShown(page) {
-  return page.addInitScript(noteMenuShown, MENU_LOADED);
+export function watchMenuSteps(page) {
+  return page.addInitScript(noteSteps, Object.values(MENU_STEPS));
 }
 
-// Milliseconds from the navigation's start: the downloads in, the program
-// started, the main menu on screen. The first two are the page's marks.
-export function loadFigures(page) {
-  return page.evaluate(() => {
+// Milliseconds from the navigation's start: the downloads in and the
+// program started (the page's marks), then the game's steps; null for a
+// step not reached.
+export async function loadFigures(page) {
+  const { marks, steps } = await page.evaluate(() => {
     const mark = (name) => {
       const entry = performance.getEntriesByName(name)[0];
-      return entry ? Math.round(entry.startTime) : null;
+      return entry ? entry.startTime : null;
     };
-    return {
-      downloadedMs: mark('kova-downloaded'),
-      startedMs: mark('kova-started'),
-      menuShownMs: window.kovaMenuShownAt === undefined ? null : Math.round(window.kovaMenuShownAt),
-    };
+    return { marks: { downloadedMs: mark('kova-downloaded'), startedMs: mark('kova-started') },
+             steps: window.kovaSteps || {} };
   });
+  const figures = {};
+  for (const [name, at] of Object.entries(marks)) {
+    figures[name] = at === null ? null : Math.round(at);
+  }
+  for (const [name, line] of Object.entries(MENU_STEPS)) {
+    figures[name] = line in steps ? Math.round(steps[line]) : null;
+  }
+  return figures;
 }

@@ -13,8 +13,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
-import { CHROMIUM, CHROMIUM_ARGS, MENU_LOADED, SCREEN, loadFigures, startServer,
-         watchMenuShown } from './loopback.mjs';
+import { CHROMIUM, CHROMIUM_ARGS, MENU_LOADED, MENU_STEPS, SCREEN, loadFigures, startServer,
+         watchMenuSteps } from './loopback.mjs';
 
 const [site, nativeProgram, outFile, roundsArg] = process.argv.slice(2);
 if (!site || !nativeProgram || !outFile) {
@@ -120,9 +120,9 @@ async function inBrowser(viewport, visit) {
 // The first load: its moments and every byte it fetched.
 function webLoad(base, viewport) {
   return inBrowser(viewport, async (page) => {
-    await watchMenuShown(page);
+    await watchMenuSteps(page);
     await page.goto(pageAddress(base, ['--trace-events']));
-    await page.waitForFunction(() => window.kovaMenuShownAt !== undefined, null,
+    await page.waitForFunction((line) => line in window.kovaSteps, MENU_LOADED,
                                { timeout: TIMEOUT });
     const bytes = await page.evaluate(() => performance.getEntriesByType('navigation')
       .concat(performance.getEntriesByType('resource'))
@@ -157,26 +157,33 @@ async function withFolders(run) {
   }
 }
 
-// From the start of the process to its main menu's line.
+// From the start of the process to each of the game's steps to its main
+// menu, as the page counts them.
 function nativeLaunch() {
   return withFolders((common, env) => new Promise((resolve, reject) => {
     const started = process.hrtime.bigint();
     const game = spawn(nativeProgram, ['--trace-events'].concat(common),
                        { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    const figures = {};
     let heard = '';
-    let shownMs = null;
     game.stderr.on('data', (chunk) => {
+      const ms = Math.round(Number(process.hrtime.bigint() - started) / 1e6);
       heard += chunk;
-      if (shownMs === null && heard.split('\n').includes(MENU_LOADED)) {
-        shownMs = Math.round(Number(process.hrtime.bigint() - started) / 1e6);
+      const lines = heard.split('\n');
+      for (const [name, line] of Object.entries(MENU_STEPS)) {
+        if (!(name in figures) && lines.includes(line)) {
+          figures[name] = ms;
+        }
+      }
+      if ('menuShownMs' in figures) {
         game.kill('SIGTERM');
       }
     });
     game.on('exit', () => {
-      if (shownMs === null) {
-        reject(new Error('the native program showed no main menu:\n' + heard.slice(-2000)));
+      if ('menuShownMs' in figures) {
+        resolve(figures);
       } else {
-        resolve({ menuShownMs: shownMs });
+        reject(new Error('the native program showed no main menu:\n' + heard.slice(-2000)));
       }
     });
   }));
@@ -274,8 +281,12 @@ function summarize(rounds, size) {
      shown(s((r) => r.native.launch.menuShownMs), 's', 2)],
     ['  at ' + SMALL_SCREEN.width + ' x ' + SMALL_SCREEN.height + ', small pictures',
      shown(s((r) => r.web.loadSd.menuShownMs), 's', 2), ''],
-    ['  page: downloads in, program started', shown(ms((r) => r.web.loadHd.downloadedMs), 'ms', 0) +
+    ['  downloads in, program started', shown(ms((r) => r.web.loadHd.downloadedMs), 'ms', 0) +
      ', ' + shown(ms((r) => r.web.loadHd.startedMs), 'ms', 0), ''],
+    ['  launch done (the splash on)', shown(ms((r) => r.web.loadHd.launchedMs), 'ms', 0),
+     shown(ms((r) => r.native.launch.launchedMs), 'ms', 0)],
+    ['  splash done', shown(ms((r) => r.web.loadHd.splashDoneMs), 'ms', 0),
+     shown(ms((r) => r.native.launch.splashDoneMs), 'ms', 0)],
     ['menu frame time mean', shown(ms((r) => r.web.menu.meanMs), 'ms', 2),
      shown(ms((r) => r.native.menu.meanMs), 'ms', 2)],
     ['menu frame time p99', shown(ms((r) => r.web.menu.p99Ms), 'ms', 2),
