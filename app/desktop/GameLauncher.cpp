@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -53,6 +52,14 @@ constexpr bool kLoaderThread = false;
 constexpr bool kLoaderThread = true;
 #endif
 
+#ifdef __EMSCRIPTEN__
+// The page calls a frame at each of the browser's animation frames; a
+// frame that waited would hold the browser up.
+constexpr bool kHostPacesFrames = true;
+#else
+constexpr bool kHostPacesFrames = false;
+#endif
+
 // Says why there is no document to print; the status of --print-save then.
 int refuseSave(bool unreadable, const std::string& directory) {
   if (unreadable) {
@@ -81,7 +88,25 @@ bool GameLauncher::readCommandLine(int argc, char** argv, LaunchOptions& options
   return true;
 }
 
+// Both outlive the director: the platform lets go of the window's renderer
+// and closes SDL only after the engine is gone.
+struct GameLauncher::Session {
+  Session(const GameAppSettings& settings, const engine::DesktopConfig& config,
+          std::unique_ptr<DesktopSettings> device)
+      : app(settings), platform(config), deviceSettings(std::move(device)) {}
+
+  GameApp app;
+  engine::DesktopPlatform platform;
+  // Until the engine opens and takes it.
+  std::unique_ptr<DesktopSettings> deviceSettings;
+  DesktopSettings* desktopSettings = nullptr;
+  FrameStats stats;
+  engine::RefPtr<Autoplayer> autoplayer;
+};
+
 GameLauncher::GameLauncher(LaunchOptions options) : options_(std::move(options)) {}
+
+GameLauncher::~GameLauncher() = default;
 
 bool GameLauncher::prepareFolders() {
   resourcesDir_ = options_.resourcesDir.empty()
@@ -211,17 +236,41 @@ int GameLauncher::printSave() const {
 }
 
 int GameLauncher::run() {
-  engine::setLogLevel(options_.logLevel);
-  if (options_.printSave) {
-    return printSave();
+  int status = 0;
+  if (!start(status)) {
+    return status;
   }
-  if (!prepareFolders()) {
-    return kExitBadSetup;
+  while (step()) {
   }
-  return options_.simulateRuns > 0 ? simulate() : play();
+  return finish();
 }
 
-int GameLauncher::launch(const std::function<int()>& body) {
+bool GameLauncher::start(int& status) {
+  engine::setLogLevel(options_.logLevel);
+  if (options_.printSave) {
+    status = printSave();
+    return false;
+  }
+  if (!prepareFolders()) {
+    status = kExitBadSetup;
+    return false;
+  }
+  if (options_.simulateRuns > 0) {
+    status = simulate();
+    return false;
+  }
+  return startPlay(status);
+}
+
+bool GameLauncher::step() {
+  return session_->platform.step(session_->app);
+}
+
+int GameLauncher::finish() {
+  return endPlay(session_->platform.finish(session_->app));
+}
+
+void GameLauncher::openEngine() {
   engine::Director* director = engine::Director::getInstance();
   director->getFileUtils().setResourceRoot(resourcesDir_);
   director->getFileUtils().setWritablePath(saveDir_);
@@ -233,23 +282,38 @@ int GameLauncher::launch(const std::function<int()>& body) {
   director->setQuitPrompt([desktop = bridge.get()] { desktop->askToQuit(); });
   director->setKeyboardPresent(true);
   JavaBridge::setInstance(std::move(bridge));
-  const int status = body();
+}
+
+void GameLauncher::closeEngine() {
   engine::AutoreleasePool::getInstance().drain();
-  director->setQuitPrompt(nullptr);
+  engine::Director::getInstance()->setQuitPrompt(nullptr);
   JavaBridge::setInstance(nullptr);
   engine::Director::destroyInstance();
   MainModel::destroyInstance();
-  return status;
 }
 
-int GameLauncher::play() {
+bool GameLauncher::startPlay(int& status) {
+  if (!makeSession()) {
+    status = kExitBadSetup;
+    return false;
+  }
+  openEngine();
+  prepareSession();
+  if (!session_->platform.start(session_->app, status)) {
+    status = endPlay(status);
+    return false;
+  }
+  return true;
+}
+
+bool GameLauncher::makeSession() {
   engine::DesktopConfig config;
   if (!options_.inputPath.empty()) {
     auto script = std::make_shared<engine::InputScript>();
     std::string error;
     if (!engine::InputScript::load(options_.inputPath, *script, error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
-      return kExitBadSetup;
+      return false;
     }
     config.script = script;
   }
@@ -257,6 +321,7 @@ int GameLauncher::play() {
   srand48(options_.seedGiven ? static_cast<long>(options_.seed)
                              : static_cast<long>(std::time(nullptr)));
   config.headless = options_.headless;
+  config.hostPacesFrames = kHostPacesFrames;
   config.screenSize = engine::SizeF(static_cast<float>(options_.windowWidth),
                                     static_cast<float>(options_.windowHeight));
   // A window plays with the player's settings; headless runs play the same
@@ -276,49 +341,54 @@ int GameLauncher::play() {
   GameAppSettings settings;
   settings.traceEvents = options_.traceEvents;
   settings.startTarget = options_.startTarget;
-  // Both outlive the director: the platform lets go of the window's
-  // renderer and closes SDL only after the engine is gone.
-  GameApp app(settings);
-  engine::DesktopPlatform platform(config);
-  return launch([this, &app, &platform, &deviceSettings] {
-    // The same options give the same frames: textures arrive at the frame
-    // after the one that asked for them, whatever the loader thread does.
-    engine::Director::getInstance()->getTextureCache().setDeterministicDelivery(options_.headless ||
-                                                                                !kLoaderThread);
-    const auto players = openAudio();
-    DesktopSettings* desktopSettings = deviceSettings.get();
-    DeviceSettings::setInstance(std::move(deviceSettings));
-    FrameStats stats;
-    if (options_.stats) {
-      stats.setRunEndObserver([](int run, const FrameStats::Summary& summary) {
-        std::printf("run %d over: %s\n", run, FrameStats::describe(summary).c_str());
-        std::fflush(stdout);
-      });
-      stats.start();
-    }
-    engine::RefPtr<Autoplayer> autoplayer;
-    if (options_.autoplay) {
-      autoplayer = Autoplayer::create(static_cast<float>(options_.reactionMs) / 1000.0f);
-      autoplayer->start();
-    }
-    // The window opens as the launch runs: only then is there one to set.
-    platform.setDisplayOpenObserver([&] {
-      desktopSettings->attach(players.first, players.second,
-                              options_.headless ? nullptr : &platform);
+  session_ = std::make_unique<Session>(settings, config, std::move(deviceSettings));
+  return true;
+}
+
+void GameLauncher::prepareSession() {
+  Session& session = *session_;
+  // The same options give the same frames: textures arrive at the frame
+  // after the one that asked for them, whatever the loader thread does.
+  engine::Director::getInstance()->getTextureCache().setDeterministicDelivery(options_.headless ||
+                                                                              !kLoaderThread);
+  const auto players = openAudio();
+  session.desktopSettings = session.deviceSettings.get();
+  DeviceSettings::setInstance(std::move(session.deviceSettings));
+  if (options_.stats) {
+    session.stats.setRunEndObserver([](int run, const FrameStats::Summary& summary) {
+      std::printf("run %d over: %s\n", run, FrameStats::describe(summary).c_str());
+      std::fflush(stdout);
     });
-    const int status = platform.run(app);
-    desktopSettings->close();
-    // The settings act on the players, which go with the director.
-    DeviceSettings::setInstance(nullptr);
-    if (autoplayer) {
-      autoplayer->stop();
-    }
-    if (options_.stats) {
-      stats.stop();
-      std::printf("%s\n", FrameStats::describe(stats.summarize()).c_str());
-    }
-    return status;
+    session.stats.start();
+  }
+  if (options_.autoplay) {
+    session.autoplayer = Autoplayer::create(static_cast<float>(options_.reactionMs) / 1000.0f);
+    session.autoplayer->start();
+  }
+  // The window opens as the launch runs: only then is there one to set.
+  session.platform.setDisplayOpenObserver([this, players] {
+    session_->desktopSettings->attach(players.first, players.second,
+                                      options_.headless ? nullptr : &session_->platform);
   });
+}
+
+int GameLauncher::endPlay(int status) {
+  Session& session = *session_;
+  session.desktopSettings->close();
+  // The settings act on the players, which go with the director.
+  DeviceSettings::setInstance(nullptr);
+  if (session.autoplayer) {
+    session.autoplayer->stop();
+  }
+  if (options_.stats) {
+    session.stats.stop();
+    std::printf("%s\n", FrameStats::describe(session.stats.summarize()).c_str());
+  }
+  // The pilot lets go of the scenes it watched while the engine is there.
+  session.autoplayer = nullptr;
+  closeEngine();
+  session_.reset();
+  return status;
 }
 
 std::pair<ScaledMusicPlayer*, ScaledEffectPlayer*> GameLauncher::openAudio() const {
@@ -348,7 +418,10 @@ std::pair<ScaledMusicPlayer*, ScaledEffectPlayer*> GameLauncher::openAudio() con
 }
 
 int GameLauncher::simulate() {
-  return launch([this] { return playSimulatedRuns(); });
+  openEngine();
+  const int status = playSimulatedRuns();
+  closeEngine();
+  return status;
 }
 
 int GameLauncher::playSimulatedRuns() {

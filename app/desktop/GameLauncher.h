@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -25,7 +24,20 @@ class GameLauncher {
   static bool readCommandLine(int argc, char** argv, LaunchOptions& options, int& status);
 
   explicit GameLauncher(LaunchOptions options);
+  ~GameLauncher();
+  GameLauncher(const GameLauncher&) = delete;
+  GameLauncher& operator=(const GameLauncher&) = delete;
+
+  // The whole launch: start, every frame, finish.
   int run();
+  // The launch in steps, for a host that asks for each frame itself (a
+  // browser's animation frames). False when the launch is over at once,
+  // with `status`: a bad set-up, a mode that plays no frames, a window that
+  // did not open. Otherwise step until it returns false, then finish, which
+  // tears the game down and gives the exit status.
+  bool start(int& status);
+  bool step();
+  int finish();
 
  private:
   // False (with a message on stderr) when a folder the game needs is missing.
@@ -41,12 +53,24 @@ class GameLauncher {
   // Prints the stored player document, unscrambled; kExitNoSave when there
   // is none or it cannot be read.
   int printSave() const;
+  // What a played game holds from its start to its finish.
+  struct Session;
+
   // The one way in and out of the engine for every mode that runs the game:
-  // points the engine at the folders, installs the desktop bridge, runs
-  // `body` and tears everything down again; returns what `body` returned.
-  int launch(const std::function<int()>& body);
-  // Plays in the window (or headless) until it closes or the frames run out.
-  int play();
+  // points the engine at the folders and installs the desktop bridge; the
+  // close tears everything down again.
+  void openEngine();
+  void closeEngine();
+  // Opens the window (or none, headless) for the frames to come; false
+  // when the game ended there with `status`.
+  bool startPlay(int& status);
+  // The session of startPlay, before the engine opens; false (said on
+  // stderr) when the input script cannot be read.
+  bool makeSession();
+  // Hands the session the engine's players, settings and helpers.
+  void prepareSession();
+  // Tears the played game down; returns `status`.
+  int endPlay(int status);
   // Plays the runs of --simulate headless and prints their outcome.
   int simulate();
   int playSimulatedRuns();
@@ -61,4 +85,5 @@ class GameLauncher {
   std::unique_ptr<TemporaryFolder> simulationSave_;
   // Held from before the save is first read until the program ends.
   std::unique_ptr<SaveFolderLock> folderLock_;
+  std::unique_ptr<Session> session_;
 };

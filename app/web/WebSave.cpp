@@ -6,9 +6,13 @@
 
 namespace {
 
-// Resolves to an empty text, or to what went wrong.
-EM_ASYNC_JS(char*, mountSaveFolder, (const char* folder), {
-  const error = await Module.kovaSave.open(UTF8ToString(folder));
+// An empty text, or what went wrong.
+EM_JS(char*, readSaveFolderError, (const char* folder), {
+  const save = Module.kovaSave;
+  let error = save.openError;
+  if (save.folder != UTF8ToString(folder)) {
+    error = "the page read in " + save.folder + " instead";
+  }
   return error ? allocateUTF8(error) : 0;
 });
 
@@ -16,8 +20,8 @@ EM_JS(void, persistSaveFolder, (), { Module.kovaSave.persist(); });
 
 }  // namespace
 
-bool WebSave::open(const std::string& folder) {
-  char* error = mountSaveFolder(folder.c_str());
+bool WebSave::isKept(const std::string& folder) {
+  char* error = readSaveFolderError(folder.c_str());
   if (error == nullptr) {
     return true;
   }

@@ -2,6 +2,8 @@
 // the program's module, beside its file system.
 Module.kovaSave = {
   folder: null,
+  // What went wrong reading the folder in; '' when nothing did.
+  openError: '',
   // One write-through at a time: IndexedDB would otherwise interleave two
   // copies of the same folder. A save made meanwhile is written by a second
   // round once the first ends.
@@ -11,12 +13,19 @@ Module.kovaSave = {
   persisted: 0,
   failed: 0,
 
+  // The folder the program's --save-dir names, as the last one counts
+  // there; otherwise the program's own (WebSave::kFolder).
+  folderOf: function (args) {
+    var at = args.lastIndexOf('--save-dir');
+    return at >= 0 && at + 1 < args.length ? args[at + 1] : '/save';
+  },
+
   open: function (folder) {
-    FS.mkdirTree(folder);
-    FS.mount(IDBFS, {}, folder);
-    this.folder = folder;
     var save = this;
     return new Promise(function (resolve) {
+      FS.mkdirTree(folder);
+      FS.mount(IDBFS, {}, folder);
+      save.folder = folder;
       FS.syncfs(true, function (error) {
         if (error) {
           resolve(String(error.message || error.errno || error));
@@ -78,3 +87,20 @@ Module.kovaSave = {
     });
   }
 };
+
+// The program starts once the folder is read in: nothing waits inside the
+// program, whose frames are the browser's to call.
+(function () {
+  var args = (Module['arguments'] || []).slice();
+  Module['preRun'] = [].concat(Module['preRun'] || []);
+  Module['preRun'].push(function () {
+    var save = Module.kovaSave;
+    addRunDependency('kova-save');
+    save.open(save.folderOf(args)).catch(function (error) {
+      return String(error && error.message || error);
+    }).then(function (error) {
+      save.openError = error;
+      removeRunDependency('kova-save');
+    });
+  });
+})();

@@ -167,17 +167,37 @@ void DesktopPlatform::setWindowedSize(const SizeF& size) {
 }
 
 int DesktopPlatform::run(Application& application) {
+  int status = kExitOk;
+  if (!start(application, status)) {
+    return status;
+  }
+  while (step(application)) {
+  }
+  return finish(application);
+}
+
+bool DesktopPlatform::start(Application& application, int& status) {
   // Ours before SDL starts, which would otherwise take SIGINT and SIGTERM
   // for itself and leave SIGHUP to end the program unsaved.
-  const QuitSignals signals;
+  quitSignals_ = std::make_unique<QuitSignals>();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!launch(application, status)) {
+    quitSignals_.reset();
+    return false;
+  }
+  frameStart_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+bool DesktopPlatform::launch(Application& application, int& status) {
   Director* director = Director::getInstance();
   if (!config_.recordPath.empty()) {
     recorder_ = std::make_unique<InputRecorder>();
     if (!recorder_->open(config_.recordPath)) {
       std::fprintf(stderr, "kova-running: cannot write the input record \"%s\".\n",
                    config_.recordPath.c_str());
-      return kExitNoRecordFile;
+      status = kExitNoRecordFile;
+      return false;
     }
   }
   if (config_.script) {
@@ -188,16 +208,19 @@ int DesktopPlatform::run(Application& application) {
   } else {
     if (noDisplayToTry()) {
       reportNoWindow("no display");
-      return kExitNoWindow;
+      status = kExitNoWindow;
+      return false;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       reportNoWindow(SDL_GetError());
-      return kExitNoWindow;
+      status = kExitNoWindow;
+      return false;
     }
     videoStarted_ = true;
     if (!isRealVideoDriver()) {
       reportNoWindow("no display");
-      return kExitNoWindow;
+      status = kExitNoWindow;
+      return false;
     }
     // Without controller support the keyboard still plays.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -209,16 +232,25 @@ int DesktopPlatform::run(Application& application) {
   AutoreleasePool::getInstance().drain();
   if (windowFailed_ || (!config_.headless && window_ == nullptr)) {
     reportNoWindow(SDL_GetError());
-    return kExitNoWindow;
+    status = kExitNoWindow;
+    return false;
   }
   if (!launched) {
-    return kExitLaunchFailed;
+    status = kExitLaunchFailed;
+    return false;
   }
-  loop(application);
+  return true;
+}
+
+int DesktopPlatform::finish(Application& application) {
+  if (closed_) {
+    application.applicationWillTerminate();
+  }
   if (!config_.screenshotPath.empty() && !writeScreenshot()) {
     return kExitScreenshotFailed;
   }
   const int signal = QuitSignals::received();
+  quitSignals_.reset();
   return signal != 0 ? kExitSignalled + signal : kExitOk;
 }
 
@@ -242,54 +274,55 @@ bool DesktopPlatform::writeScreenshot() {
   return true;
 }
 
-void DesktopPlatform::loop(Application& application) {
+bool DesktopPlatform::step(Application& application) {
+  if (config_.maxFrames != 0 && frames_ >= config_.maxFrames) {
+    return false;
+  }
   Director* director = Director::getInstance();
-  uint64_t frames = 0;
-  uint64_t last = SDL_GetPerformanceCounter();
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool closed = false;
-  while (config_.maxFrames == 0 || frames < config_.maxFrames) {
-    nextFrame_ = frames + 1;
-    if (!pumpEvents(application) || !playScript(application)) {
-      closed = true;
-      break;
+  nextFrame_ = frames_ + 1;
+  if (!pumpEvents(application) || !playScript(application)) {
+    closed_ = true;
+    return false;
+  }
+  if (!config_.headless && !director->isAnimating()) {
+    if (!waitWhileStopped(application)) {
+      closed_ = true;
+      return false;
     }
-    if (!config_.headless && !director->isAnimating()) {
-      if (!waitWhileStopped(application)) {
-        closed = true;
-        break;
-      }
-      // The time spent in the background is no frame time.
-      last = SDL_GetPerformanceCounter();
-      continue;
-    }
-    float dt = director->getAnimationInterval();
-    if (!config_.headless) {
-      const uint64_t now = SDL_GetPerformanceCounter();
-      dt = static_cast<float>((now - last) / ticksPerSecond);
-      last = now;
-      if (dt > kMaxFrameTime) {
-        dt = kMaxFrameTime;
-      }
-    }
-    director->mainLoop(dt);
-    ++frames;
-    if (director->isQuitRequested()) {
-      closed = true;
-      break;
-    }
-    if (!config_.headless) {
-      // With vsync the present already waited; otherwise sleep out the
-      // rest of the frame interval.
-      const double spent = (SDL_GetPerformanceCounter() - last) / ticksPerSecond;
-      const double wait = director->getAnimationInterval() - spent;
-      if (wait > 0.0) {
-        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-      }
+    // The time spent in the background is no frame time.
+    frameStart_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+  float dt = director->getAnimationInterval();
+  if (!config_.headless) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    dt = static_cast<float>((now - frameStart_) /
+                            static_cast<double>(SDL_GetPerformanceFrequency()));
+    frameStart_ = now;
+    if (dt > kMaxFrameTime) {
+      dt = kMaxFrameTime;
     }
   }
-  if (closed) {
-    application.applicationWillTerminate();
+  director->mainLoop(dt);
+  ++frames_;
+  if (director->isQuitRequested()) {
+    closed_ = true;
+    return false;
+  }
+  if (!config_.headless && !config_.hostPacesFrames) {
+    waitForNextFrame();
+  }
+  return true;
+}
+
+void DesktopPlatform::waitForNextFrame() {
+  // With vsync the present already waited; otherwise sleep out the rest of
+  // the frame interval.
+  const double spent = (SDL_GetPerformanceCounter() - frameStart_) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  const double wait = Director::getInstance()->getAnimationInterval() - spent;
+  if (wait > 0.0) {
+    SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }
 }
 
@@ -311,6 +344,10 @@ bool DesktopPlatform::playScript(Application& application) {
 }
 
 bool DesktopPlatform::waitWhileStopped(Application& application) {
+  if (config_.hostPacesFrames) {
+    // The next step handles what came meanwhile.
+    return true;
+  }
   while (!Director::getInstance()->isAnimating()) {
     SDL_WaitEventTimeout(nullptr, 100);
     if (!pumpEvents(application)) {

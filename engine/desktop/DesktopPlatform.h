@@ -20,6 +20,7 @@ class FullscreenSwitch;
 class InputPlayback;
 class InputRecorder;
 class InputScript;
+class QuitSignals;
 class SdlRenderer;
 
 struct DesktopConfig {
@@ -40,6 +41,10 @@ struct DesktopConfig {
   std::shared_ptr<const InputScript> script;
   // When set, the player's input is written there as a script.
   std::string recordPath;
+  // The host calls step once for each of its own frames (a browser's
+  // animation frames): a step then never waits, neither for the rest of
+  // the frame interval nor for the window to come back.
+  bool hostPacesFrames = false;
 };
 
 // Runs an application on a Linux desktop through SDL: makes the window (or
@@ -69,7 +74,17 @@ class DesktopPlatform {
   DesktopPlatform(const DesktopPlatform&) = delete;
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
+  // The whole launch: start, the steps until the last frame, finish.
   int run(Application& application);
+  // Opens the display and calls the launch; false when the program ends
+  // there, with `status`.
+  bool start(Application& application, int& status);
+  // Plays one frame, or, while the frame loop is stopped, handles the
+  // events that may start it again; false once the game is over.
+  bool step(Application& application);
+  // After the last step: says a closing to the application when it was
+  // closed, writes the screenshot and returns the exit status.
+  int finish(Application& application);
   // Handles every waiting SDL event; false when the program should quit.
   // Does nothing until SDL's events are started.
   bool pumpEvents(Application& application);
@@ -88,9 +103,12 @@ class DesktopPlatform {
   }
 
  private:
+  // Everything start does within the quit signals' watch.
+  bool launch(Application& application, int& status);
   bool openHeadless(Display* display);
   bool openWindow(Display* display);
-  void loop(Application& application);
+  // Sleeps out what is left of the frame interval after a frame.
+  void waitForNextFrame();
   bool writeScreenshot();
   // False when the event asks to quit.
   bool handleEvent(const SDL_Event& event, Application& application);
@@ -98,7 +116,8 @@ class DesktopPlatform {
   // F11 and Alt+Enter toggle fullscreen; true when the event is the
   // platform's alone (the Enter of Alt+Enter).
   bool handleFullscreenKey(const SDL_Event& event);
-  // Sleeps while the frame loop is stopped; false when the program should quit.
+  // Sleeps while the frame loop is stopped, unless the host paces the
+  // frames; false when the program should quit.
   bool waitWhileStopped(Application& application);
   // Hands the script's inputs due before the next frame to the input path;
   // false when the script quits.
@@ -118,6 +137,12 @@ class DesktopPlatform {
   bool windowFailed_ = false;
   std::unique_ptr<FullscreenSwitch> fullscreen_;
   std::function<void()> displayOpenObserver_;
+  std::unique_ptr<QuitSignals> quitSignals_;
+  // The frames played and when the last one began, in SDL's counter.
+  uint64_t frames_ = 0;
+  uint64_t frameStart_ = 0;
+  // A quit ended the frames, not their budget.
+  bool closed_ = false;
 };
 
 }  // namespace engine

@@ -340,6 +340,69 @@ TEST_F(DesktopPlatformTest, FingersAreTouchesOfTheirOwn) {
   EXPECT_EQ(director()->getEventDispatcher().getActiveTouchCount(), 0u);
 }
 
+// Opens a window of SDL's offscreen driver on an empty scene, and stops and
+// starts the frame loop as the game does when the focus goes and comes.
+class WindowedApplication : public CountingApplication {
+ public:
+  bool applicationDidFinishLaunching() override {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Display* display = engine::Display::create("paced", SizeF(320.0f, 180.0f));
+    display->setDesignResolutionSize(1366.0f, 768.0f, engine::ResolutionPolicy::FixedHeight);
+    if (!director->setDisplay(display)) {
+      return false;
+    }
+    director->runWithScene(engine::Scene::create());
+    return true;
+  }
+  void applicationWillTerminate() override { ++closings; }
+  int closings = 0;
+};
+
+// A browser calls one step for each of its frames and must get the thread
+// back at once, even while the game waits in the background for the focus.
+TEST(HostPacedPlatformTest, AStoppedLoopHandsBackAtOnceAndTheNextStepsResumeAndQuit) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  engine::DesktopConfig config;
+  config.hostPacesFrames = true;
+  WindowedApplication app;
+  {
+    engine::DesktopPlatform platform(config);
+    int status = -1;
+    if (!platform.start(app, status)) {
+      unsetenv("SDL_VIDEODRIVER");
+      GTEST_SKIP() << "no offscreen window: status " << status;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    ASSERT_TRUE(platform.step(app));
+    const uint64_t played = director->getTotalFrames();
+    EXPECT_GE(played, 1u);
+
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    ASSERT_TRUE(platform.step(app));
+    ASSERT_TRUE(platform.step(app)) << "still stopped, and no wait for the window";
+    EXPECT_FALSE(director->isAnimating());
+    EXPECT_EQ(director->getTotalFrames(), played);
+
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    ASSERT_TRUE(platform.step(app));
+    EXPECT_EQ(director->getTotalFrames(), played + 1);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_FALSE(platform.step(app));
+    EXPECT_EQ(platform.finish(app), engine::DesktopPlatform::kExitOk);
+    EXPECT_EQ(app.closings, 1);
+    EXPECT_EQ(app.backgrounds, 1);
+    EXPECT_EQ(app.foregrounds, 1);
+  }
+  unsetenv("SDL_VIDEODRIVER");
+}
+
 TEST(LetterboxTest, PictureFitsCentredWithItsShape) {
   const struct {
     SizeF window;
