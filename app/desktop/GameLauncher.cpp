@@ -88,13 +88,13 @@ bool GameLauncher::readCommandLine(int argc, char** argv, LaunchOptions& options
   return true;
 }
 
-// Both outlive the director: the platform lets go of the window's renderer
-// and closes SDL only after the engine is gone.
 struct GameLauncher::Session {
   Session(const GameAppSettings& settings, const engine::DesktopConfig& config,
           std::unique_ptr<DesktopSettings> device)
       : app(settings), platform(config), deviceSettings(std::move(device)) {}
 
+  // Both outlive the director: the platform lets go of the window's
+  // renderer and closes SDL only after the engine is gone.
   GameApp app;
   engine::DesktopPlatform platform;
   // Until the engine opens and takes it.

@@ -1,5 +1,5 @@
 // Plays the browser build in headless Chromium against a loopback server:
-// the page loads and reaches the main menu, a run starts, the form changes
+// the page loads and reaches the main menu and rests while minimised, a run starts, the form changes
 // by a key and by a mouse drag, the run pauses (by key and by losing the
 // focus), the beast dies, the game over screen comes, and the save is still
 // there after a reload and after the browser is started again. Then the
@@ -214,6 +214,40 @@ async function checkMenuPicture(game) {
   check(banner[2] > banner[0] && banner[0] < 80, 'no banner strip: ' + banner);
 }
 
+// A page the player cannot see plays no frames: the game draws every frame
+// it plays, and (almost) nothing while the window is minimised.
+async function checkHiddenPageRests(game) {
+  const client = await game.page.context().newCDPSession(game.page);
+  const { windowId } = await client.send('Browser.getWindowForTarget');
+  await game.page.evaluate(() => {
+    window.kovaDraws = 0;
+    for (const type of [WebGLRenderingContext, WebGL2RenderingContext]) {
+      for (const name of ['drawArrays', 'drawElements']) {
+        const draw = type.prototype[name];
+        type.prototype[name] = function (...args) {
+          ++window.kovaDraws;
+          return draw.apply(this, args);
+        };
+      }
+    }
+  });
+  const drawsIn = async (windowState) => {
+    await client.send('Browser.setWindowBounds', { windowId, bounds: { windowState } });
+    await game.page.waitForTimeout(300);
+    const before = await game.page.evaluate(() => window.kovaDraws);
+    await game.page.waitForTimeout(1000);
+    return (await game.page.evaluate(() => window.kovaDraws)) - before;
+  };
+  const shown = await drawsIn('normal');
+  const minimised = await drawsIn('minimized');
+  await client.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
+  await client.detach();
+  check(shown > 30, 'the shown page drew only ' + shown + ' times in a second');
+  // The browser may still show it a last frame or so as the window goes.
+  check(minimised < shown / 10, 'the minimised page kept playing: ' + minimised +
+        ' draws in a second, ' + shown + ' when shown');
+}
+
 async function playThrough(context, base) {
   const game = await openGame(context, base + '?--seed=5&--trace-events');
   await game.waitFor(MENU_LOADED, 'the main menu');
@@ -222,6 +256,7 @@ async function playThrough(context, base) {
         'the main menu came ' + figures.menuShownMs + ' ms after the page\'s load');
   await game.page.waitForTimeout(1500);
   await checkMenuPicture(game);
+  await checkHiddenPageRests(game);
 
   await game.pressUntil(() => game.click(683, 280), 'event 250', 'Play pressed');
   await game.waitFor(RUN_LOADED, 'the run loaded');
