@@ -362,6 +362,9 @@ class WindowedApplication : public CountingApplication {
 // back at once, even while the game waits in the background for the focus.
 TEST(HostPacedPlatformTest, AStoppedLoopHandsBackAtOnceAndTheNextStepsResumeAndQuit) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // Drawn in software: a GL driver loaded for a test only leaks its own.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   engine::DesktopConfig config;
   config.hostPacesFrames = true;
   WindowedApplication app;
@@ -369,6 +372,8 @@ TEST(HostPacedPlatformTest, AStoppedLoopHandsBackAtOnceAndTheNextStepsResumeAndQ
     engine::DesktopPlatform platform(config);
     int status = -1;
     if (!platform.start(app, status)) {
+      SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+      SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
       unsetenv("SDL_VIDEODRIVER");
       GTEST_SKIP() << "no offscreen window: status " << status;
     }
@@ -400,6 +405,8 @@ TEST(HostPacedPlatformTest, AStoppedLoopHandsBackAtOnceAndTheNextStepsResumeAndQ
     EXPECT_EQ(app.backgrounds, 1);
     EXPECT_EQ(app.foregrounds, 1);
   }
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   unsetenv("SDL_VIDEODRIVER");
 }
 
