@@ -39,24 +39,42 @@ SDL_BlendMode fallbackBlend(BlendMode blend) {
   return blend == BlendMode::Screen ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SDL_Texture* uploadTexture(SDL_Renderer* renderer, const Texture& texture) {
+// The layout textures are stored in, so that drawing never converts: the
+// pictures' own where the backend samples it as it is (the GL ones), else
+// the one the software backend blits into its surface without a change.
+Uint32 storedFormat(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    return SDL_PIXELFORMAT_ARGB8888;
+  }
+  const Uint32* formats = info.texture_formats;
+  const bool takesPictures =
+      std::find(formats, formats + info.num_texture_formats, SDL_PIXELFORMAT_RGBA32) !=
+      formats + info.num_texture_formats;
+  return takesPictures ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888;
+}
+
+SDL_Texture* uploadTexture(SDL_Renderer* renderer, Uint32 format, const Texture& texture) {
   const Image& image = texture.getImage();
   if (image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
     logWarning("SdlRenderer: the pixels of \"%s\" were already handed to another renderer",
                texture.getName().c_str());
     return nullptr;
   }
-  SDL_Texture* device = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  SDL_Texture* device =
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (device == nullptr) {
     logWarning("SdlRenderer: cannot make a texture for \"%s\": %s", texture.getName().c_str(),
                SDL_GetError());
     return nullptr;
   }
-  // Stored once in the renderer's own layout, so drawing never converts.
+  if (format == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(device, nullptr, image.pixels.data(), image.width * 4);
+    return device;
+  }
   std::vector<uint8_t> pixels(image.pixels.size());
   SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                    image.width * 4, SDL_PIXELFORMAT_ARGB8888, pixels.data(), image.width * 4);
+                    image.width * 4, format, pixels.data(), image.width * 4);
   SDL_UpdateTexture(device, nullptr, pixels.data(), image.width * 4);
   return device;
 }
@@ -75,6 +93,9 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::setSdlRenderer(SDL_Renderer* renderer) {
   releaseDeviceTextures();
   renderer_ = renderer;
+  if (renderer_ != nullptr) {
+    textureFormat_ = storedFormat(renderer_);
+  }
 }
 
 void SdlRenderer::releaseDeviceTextures() {
@@ -203,7 +224,7 @@ SDL_Texture* SdlRenderer::deviceTexture(const Texture* texture) {
     return found->second;
   }
   // A texture that could not be copied is remembered as null and skipped.
-  SDL_Texture* device = uploadTexture(renderer_, *texture);
+  SDL_Texture* device = uploadTexture(renderer_, textureFormat_, *texture);
   deviceTextures_.emplace(texture->getId(), device);
   if (device != nullptr && releasesPixels_) {
     texture->releasePixels();

@@ -116,6 +116,7 @@ class SdlRenderer : public Renderer, public TextureReleaseListener {
   static constexpr int kMaxSplits = 8;
 
   SDL_Renderer* renderer_ = nullptr;
+  uint32_t textureFormat_ = 0;
   std::unordered_map<uint64_t, SDL_Texture*> deviceTextures_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
