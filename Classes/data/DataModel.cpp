@@ -69,32 +69,36 @@ bool DataModel::setUp() {
 }
 
 void DataModel::loadDatas() {
-  loadGameObjects();
-  loadMapGames();
+  // Both lists come from the one content file, which is read once.
+  Json::Value content;
+  const bool read = readContent(content);
+  readGameObjects(read ? &content : nullptr);
+  readMapGames(read ? &content : nullptr);
   loadItemShops();
   loadAchievements();
   loadBeasts();
   loadUser();
 }
 
-bool DataModel::readContent(Json::Value& root, const char* error) const {
+bool DataModel::readContent(Json::Value& root) const {
   const std::string path = files_ != nullptr ? files_->fullPathForFilename(kContentFile) : "";
   std::string text;
-  if (path.empty() || !engine::FileUtils::readFile(path, text) ||
-      !engine::JsonField::parseObject(text, root)) {
-    engine::logError("%s", error);
-    return false;
-  }
-  return true;
+  return !path.empty() && engine::FileUtils::readFile(path, text) &&
+         engine::JsonField::parseObject(text, root);
 }
 
 void DataModel::loadGameObjects() {
+  Json::Value content;
+  readGameObjects(readContent(content) ? &content : nullptr);
+}
+
+void DataModel::readGameObjects(const Json::Value* content) {
   gameObjectList_ = GameObjectList::create();
-  Json::Value root;
-  if (!readContent(root, "loadGameObjects error!")) {
+  if (content == nullptr) {
+    engine::logError("loadGameObjects error!");
     return;
   }
-  for (const Json::Value& entry : engine::JsonField::getArray(root, "game-objects")) {
+  for (const Json::Value& entry : engine::JsonField::getArray(*content, "game-objects")) {
     const std::string id = engine::JsonField::getString(entry, "id");
     const int type = engine::JsonField::getInt(entry, "type");
     GameObject* object = createGameObject(type, id);
@@ -129,12 +133,17 @@ void DataModel::loadGameObjects() {
 }
 
 void DataModel::loadMapGames() {
+  Json::Value content;
+  readMapGames(readContent(content) ? &content : nullptr);
+}
+
+void DataModel::readMapGames(const Json::Value* content) {
   mapGameList_ = MapGameList::create();
-  Json::Value root;
-  if (!readContent(root, "loadMapGames error!")) {
+  if (content == nullptr) {
+    engine::logError("loadMapGames error!");
     return;
   }
-  for (const Json::Value& entry : engine::JsonField::getArray(root, "map-games")) {
+  for (const Json::Value& entry : engine::JsonField::getArray(*content, "map-games")) {
     const std::string id = engine::JsonField::getString(entry, "id");
     // Kept as ever, since content may hang regions on a map of its own;
     // it sets up as a jungle map without pictures.
@@ -146,7 +155,7 @@ void DataModel::loadMapGames() {
       mapGameList_->pushBack(map);
     }
   }
-  for (const Json::Value& entry : engine::JsonField::getArray(root, "map-regions")) {
+  for (const Json::Value& entry : engine::JsonField::getArray(*content, "map-regions")) {
     readRegion(entry);
   }
 }

@@ -98,8 +98,11 @@ class DataModel : public engine::RefCounted {
   static bool parseUserDocument(const std::string& stored, Json::Value& root);
 
  private:
-  // Reads "db.json" into `root`; false (with `error` logged) when it cannot.
-  bool readContent(Json::Value& root, const char* error) const;
+  // Reads "db.json" into `root`; false when it cannot.
+  bool readContent(Json::Value& root) const;
+  // The lists from the content, or empty ones (logged) without content.
+  void readGameObjects(const Json::Value* content);
+  void readMapGames(const Json::Value* content);
   GameObject* findGameObject(const std::string& id) const;
   void readRegion(const Json::Value& entry);
   // The stored document, unscrambled; an unreadable one is kept aside,
