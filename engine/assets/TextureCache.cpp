@@ -113,6 +113,10 @@ void TextureCache::receive(const std::string& name, const std::string& error, Im
   }
 }
 
+bool TextureCache::waitForLoads(std::chrono::steady_clock::duration timeout) {
+  return !loader_ || loader_->waitUntilIdle(timeout);
+}
+
 Texture* TextureCache::getTextureForKey(const std::string& name) const {
   auto found = textures_.find(name);
   return found == textures_.end() ? nullptr : found->second.get();

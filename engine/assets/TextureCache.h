@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +40,9 @@ class TextureCache {
   // frame a texture arrives at depends only on the frame it was asked for.
   void setDeterministicDelivery(bool deterministic) { deterministic_ = deterministic; }
   bool isDeterministicDelivery() const { return deterministic_; }
+  // Gives the loader thread up to `timeout` to finish what was asked of it;
+  // its textures then arrive at the next update. True when it finished.
+  bool waitForLoads(std::chrono::steady_clock::duration timeout);
   Texture* getTextureForKey(const std::string& name) const;
   void removeTextureForKey(const std::string& name);
   // Drops every texture that only the cache still holds.

@@ -21,6 +21,7 @@ void TextureLoader::request(const std::string& name, const std::string& path) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back(Job{name, path});
+    ++pending_;
     if (!thread_.joinable()) {
       thread_ = std::thread([this] { run(); });
     }
@@ -44,7 +45,16 @@ void TextureLoader::run() {
     std::string error;
     loadImage(job.name, job.path, image, error);
     deliver_(job.name, error, std::move(image));
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (--pending_ == 0) {
+      idle_.notify_all();
+    }
   }
+}
+
+bool TextureLoader::waitUntilIdle(std::chrono::steady_clock::duration timeout) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return idle_.wait_for(lock, timeout, [this] { return pending_ == 0; });
 }
 
 bool TextureLoader::loadImage(const std::string& name, const std::string& path, Image& image,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -30,6 +31,9 @@ class TextureLoader {
 
   // `path` is the resolved file; empty for a file that does not exist.
   void request(const std::string& name, const std::string& path);
+  // Blocks until every request made so far has been delivered, or until
+  // `timeout` has passed; true when nothing is left under way.
+  bool waitUntilIdle(std::chrono::steady_clock::duration timeout);
 
   // Reads and decodes one file; safe on any thread, never logs.
   static bool loadImage(const std::string& name, const std::string& path, Image& image,
@@ -45,7 +49,10 @@ class TextureLoader {
   Deliver deliver_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<Job> jobs_;
+  // Requests not yet delivered: queued or being read.
+  size_t pending_ = 0;
   bool quitting_ = false;
   std::thread thread_;
 };

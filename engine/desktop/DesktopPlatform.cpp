@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "engine/base/AutoreleasePool.h"
@@ -222,10 +223,6 @@ bool DesktopPlatform::launch(Application& application, int& status) {
       status = kExitNoWindow;
       return false;
     }
-    // Without controller support the keyboard still plays.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-      logWarning("DesktopPlatform: no game controllers: %s", SDL_GetError());
-    }
     director->setDisplayOpener([this](Display* display) { return openWindow(display); });
   }
   const bool launched = application.applicationDidFinishLaunching();
@@ -238,6 +235,9 @@ bool DesktopPlatform::launch(Application& application, int& status) {
   if (!launched) {
     status = kExitLaunchFailed;
     return false;
+  }
+  if (!config_.headless) {
+    prepareFirstFrame();
   }
   return true;
 }
@@ -252,6 +252,21 @@ int DesktopPlatform::finish(Application& application) {
   const int signal = QuitSignals::received();
   quitSignals_.reset();
   return signal != 0 ? kExitSignalled + signal : kExitOk;
+}
+
+void DesktopPlatform::prepareFirstFrame() {
+  // Scanned while the loader thread reads the first scene's pictures.
+  // Without controller support the keyboard still plays.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    logWarning("DesktopPlatform: no game controllers: %s", SDL_GetError());
+  }
+  // A headless run delivers what the launch asked for at the first frame; a
+  // window gives the loader up to a frame's time to finish it, so a quick
+  // load opens on its target instead of a loading scene shown for a frame.
+  Director* director = Director::getInstance();
+  const std::chrono::duration<float> frame(director->getAnimationInterval());
+  director->getTextureCache().waitForLoads(
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));
 }
 
 bool DesktopPlatform::writeScreenshot() {

@@ -109,6 +109,9 @@ class DesktopPlatform {
   bool openWindow(Display* display);
   // Sleeps out what is left of the frame interval after a frame.
   void waitForNextFrame();
+  // A window's last steps before its first frame: the controllers, and the
+  // pictures the launch asked for.
+  void prepareFirstFrame();
   bool writeScreenshot();
   // False when the event asks to quit.
   bool handleEvent(const SDL_Event& event, Application& application);

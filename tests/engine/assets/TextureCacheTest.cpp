@@ -145,6 +145,24 @@ TEST_F(TextureCacheTest, AsyncLoadsCallBackOnTheMainThreadOncePerRequest) {
   EXPECT_EQ(calls[4].second, cache().getTextureForKey("b.pvr"));
 }
 
+TEST_F(TextureCacheTest, AfterWaitingForTheLoaderTheNextUpdateDeliversEverything) {
+  EXPECT_TRUE(cache().waitForLoads(std::chrono::milliseconds(0))) << "no loader yet";
+  std::vector<std::string> names;
+  for (int i = 0; i < 6; ++i) {
+    names.push_back("w" + std::to_string(i) + ".pvr");
+    writePvr(names.back(), solidImage(32, 32, ColorRGBA(1, 2, 3)));
+  }
+  int delivered = 0;
+  for (const std::string& name : names) {
+    cache().addImageAsync(
+        name, [&delivered](engine::Texture* texture) { delivered += texture != nullptr ? 1 : 0; });
+  }
+  ASSERT_TRUE(cache().waitForLoads(std::chrono::seconds(10)));
+  EXPECT_EQ(delivered, 0) << "deliveries wait for the main thread's update";
+  stepFrames(1);
+  EXPECT_EQ(delivered, 6);
+}
+
 TEST_F(TextureCacheTest, RemovalByNameAndOfUnusedTextures) {
   writePvr("a.pvr", solidImage(8, 8, ColorRGBA(1, 2, 3)));
   writePvr("b.pvr", solidImage(2, 2, ColorRGBA(1, 2, 3)));
