@@ -17,7 +17,6 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/desktop/DesktopPlatform.h"
-#include "framework/Controller.h"
 #include "framework/EventCode.h"
 #include "framework/GameEvent.h"
 #include "framework/GameEventListener.h"
@@ -59,26 +58,22 @@ class MenuLaunch : public GameApp {
       return false;
     }
     engine::Director* director = engine::Director::getInstance();
-    getController()->setObserver([this](const GameEvent& event) {
-      loaded_ = loaded_ || event.getEventCode() == EventCode::LoadingDone;
-    });
-    // Runs first in the frame after the one that swapped the menu in and
-    // drew it.
-    director->getScheduler().scheduleStep(this, -1000, [this, director](float) {
-      const bool menuShown = loaded_ && director->getNextScene() == nullptr &&
-                             dynamic_cast<LoadingScene*>(director->getRunningScene()) == nullptr;
-      // Without a main menu scene the loading scene stays: its last frame.
-      if (menuShown || (loaded_ && ++framesAfterLoad_ > 1)) {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+    // Runs after the frame's deliveries: in the frame that swaps the menu
+    // in, draws and presents it, after which the program ends. Waiting for
+    // the next frame would add one the launch does not need.
+    director->getScheduler().scheduleStep(this, -1000, [director](float) {
+      if (isMenu(director->getNextScene()) || isMenu(director->getRunningScene())) {
+        director->quit();
       }
     });
     return true;
   }
   void applicationWillTerminate() override {
-    engine::Director::getInstance()->getScheduler().unscheduleStep(this);
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler().unscheduleStep(this);
+    menuDrawn_ = isMenu(director->getRunningScene()) && director->getTotalFrames() > 0;
   }
+  bool menuDrawn() const { return menuDrawn_; }
 
  private:
   static GameAppSettings settings() {
@@ -86,9 +81,11 @@ class MenuLaunch : public GameApp {
     settings.startTarget = LoadingTarget::MainMenu;
     return settings;
   }
+  static bool isMenu(const engine::Scene* scene) {
+    return scene != nullptr && dynamic_cast<const LoadingScene*>(scene) == nullptr;
+  }
 
-  bool loaded_ = false;
-  int framesAfterLoad_ = 0;
+  bool menuDrawn_ = false;
 };
 
 // The whole of a bare SDL program that opens a window of the game's size,
@@ -126,6 +123,7 @@ void BM_LaunchToMainMenuInWindow(benchmark::State& state) {
     const double bare = bareWindowSeconds();
     const auto start = std::chrono::steady_clock::now();
     int status = 0;
+    bool drawn = false;
     {
       MenuLaunch app;
       engine::DesktopConfig config;
@@ -135,6 +133,7 @@ void BM_LaunchToMainMenuInWindow(benchmark::State& state) {
       pointAtResources(save);
       engine::Director::getInstance()->setAnimationInterval(GameApp::kFrameInterval);
       status = platform.run(app);
+      drawn = app.menuDrawn();
       tearDown();
     }
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
@@ -142,6 +141,10 @@ void BM_LaunchToMainMenuInWindow(benchmark::State& state) {
     if (status != engine::DesktopPlatform::kExitOk || bare < 0.0) {
       state.SkipWithError(bare < 0.0 ? "no window for the bare program: run under xvfb-run -a"
                                      : "no window: run under xvfb-run -a");
+      break;
+    }
+    if (!drawn) {
+      state.SkipWithError("the main menu was never drawn");
       break;
     }
     launchTotal += spent.count();
