@@ -2,21 +2,24 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/Image.h"
 
 namespace engine {
 
-// A thread of its own that reads and decodes picture files, so that loading
-// a scene's sheets does not stall the frame. It only turns files into pixel
-// buffers: each result goes to the `deliver` function, called on the loader
-// thread, which must hand it over to the main thread. The thread starts with
-// the first request and is joined when the loader is destroyed.
+// A few threads of its own that read and decode picture files, so that
+// loading a scene's sheets does not stall the frame. It only turns files
+// into pixel buffers: each result goes to the `deliver` function, called on
+// a loader thread (at once on several, in any order), which must hand it
+// over to the main thread. The threads start with the first request and
+// are joined when the loader is destroyed.
 class TextureLoader {
  public:
   // `error` is empty on success; otherwise it says why the file could not be
@@ -43,18 +46,21 @@ class TextureLoader {
   struct Job {
     std::string name;
     std::string path;
+    // Its place among the requests, which is its place among the deliveries.
+    uint64_t turn = 0;
   };
   void run();
 
   Deliver deliver_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::condition_variable idle_;
+  // Signalled at each delivery.
+  std::condition_variable turn_;
   std::deque<Job> jobs_;
-  // Requests not yet delivered: queued or being read.
-  size_t pending_ = 0;
+  uint64_t requested_ = 0;
+  uint64_t delivered_ = 0;
   bool quitting_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace engine

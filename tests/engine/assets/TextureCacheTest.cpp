@@ -163,6 +163,23 @@ TEST_F(TextureCacheTest, AfterWaitingForTheLoaderTheNextUpdateDeliversEverything
   EXPECT_EQ(delivered, 6);
 }
 
+TEST_F(TextureCacheTest, PicturesReadSideBySideArriveInTheOrderAskedFor) {
+  // The large one first: the small ones behind it are read sooner.
+  std::vector<std::string> names = {"large.pvr"};
+  writePvr(names[0], solidImage(2048, 1024, ColorRGBA(1, 2, 3)));
+  for (int i = 0; i < 8; ++i) {
+    names.push_back("small" + std::to_string(i) + ".pvr");
+    writePvr(names.back(), solidImage(2, 2, ColorRGBA(1, 2, 3)));
+  }
+  std::vector<std::string> arrived;
+  for (const std::string& name : names) {
+    cache().addImageAsync(name, [&arrived, name](engine::Texture*) { arrived.push_back(name); });
+  }
+  ASSERT_TRUE(cache().waitForLoads(std::chrono::seconds(10)));
+  stepFrames(1);
+  EXPECT_EQ(arrived, names);
+}
+
 TEST_F(TextureCacheTest, RemovalByNameAndOfUnusedTextures) {
   writePvr("a.pvr", solidImage(8, 8, ColorRGBA(1, 2, 3)));
   writePvr("b.pvr", solidImage(2, 2, ColorRGBA(1, 2, 3)));
