@@ -1,5 +1,9 @@
 #include "model/SkeletonDataModel.h"
 
+#include <vector>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/JsonReadAhead.h"
 #include "engine/base/Log.h"
 #include "engine/spine/Atlas.h"
 #include "engine/spine/SkeletonJson.h"
@@ -191,6 +195,12 @@ bool SkeletonDataModel::setUp() {
 
 SkeletonDataModel::SkeletonData* SkeletonDataModel::createSkeletonData(
     const std::string& jsonFile, const std::string& atlasFile) {
+  return createSkeletonData(jsonFile, atlasFile, nullptr);
+}
+
+SkeletonDataModel::SkeletonData* SkeletonDataModel::createSkeletonData(const std::string& jsonFile,
+                                                                       const std::string& atlasFile,
+                                                                       const Json::Value* parsed) {
   if (files_ == nullptr) {
     engine::logError("SkeletonDataModel: no files to read \"%s\" from", jsonFile.c_str());
     return nullptr;
@@ -201,22 +211,41 @@ SkeletonDataModel::SkeletonData* SkeletonDataModel::createSkeletonData(
     return nullptr;
   }
   const engine::spine::SkeletonJson json(atlas);
-  return json.readSkeletonDataFile(*files_, folderPrefix_ + jsonFile);
+  return parsed != nullptr ? json.readSkeletonData(*parsed, folderPrefix_ + jsonFile)
+                           : json.readSkeletonDataFile(*files_, folderPrefix_ + jsonFile);
 }
 
 void SkeletonDataModel::loadDatas(engine::RefList<GameObject>* gameObjects) {
+  struct Load {
+    std::string json;
+    std::string atlas;
+    engine::RefPtr<SkeletonData>* handle;
+  };
+  std::vector<Load> loads;
   for (size_t i = 0; i < kFixedCount; ++i) {
-    fixed_[i] = createSkeletonData(kFixedFiles[i].json, kFixedFiles[i].atlas);
+    loads.push_back(Load{kFixedFiles[i].json, kFixedFiles[i].atlas, &fixed_[i]});
   }
-  if (gameObjects == nullptr) {
-    return;
-  }
-  for (const engine::RefPtr<GameObject>& object : *gameObjects) {
-    const size_t index = impedimentIndex(object->getId());
-    if (index < kImpedimentCount) {
-      impediments_[index] =
-          createSkeletonData(object->getJsonFileName(), object->getAtlasFileName());
+  if (gameObjects != nullptr) {
+    for (const engine::RefPtr<GameObject>& object : *gameObjects) {
+      const size_t index = impedimentIndex(object->getId());
+      if (index < kImpedimentCount) {
+        loads.push_back(
+            Load{object->getJsonFileName(), object->getAtlasFileName(), &impediments_[index]});
+      }
     }
+  }
+  // The skeleton files are parsed ahead on other threads while each one
+  // before is built here, in order, so that what is logged comes as ever.
+  std::vector<std::string> paths;
+  for (const Load& load : loads) {
+    paths.push_back(files_ != nullptr ? files_->fullPathForFilename(folderPrefix_ + load.json)
+                                      : std::string());
+  }
+  engine::JsonReadAhead readAhead(std::move(paths));
+  for (size_t i = 0; i < loads.size(); ++i) {
+    Json::Value root;
+    const bool parsed = readAhead.take(i, root);
+    *loads[i].handle = createSkeletonData(loads[i].json, loads[i].atlas, parsed ? &root : nullptr);
   }
 }
 

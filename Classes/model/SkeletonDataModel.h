@@ -10,6 +10,10 @@
 
 class GameObject;
 
+namespace Json {
+class Value;
+}  // namespace Json
+
 namespace engine {
 class FileUtils;
 }  // namespace engine
@@ -87,6 +91,10 @@ class SkeletonDataModel : public engine::RefCounted {
   static constexpr size_t kImpedimentCount = 10;
 
  private:
+  // With the skeleton already parsed when `parsed` is not null.
+  SkeletonData* createSkeletonData(const std::string& jsonFile, const std::string& atlasFile,
+                                   const Json::Value* parsed);
+
   std::string folderPrefix_;
   const engine::FileUtils* files_ = nullptr;
   std::array<engine::RefPtr<SkeletonData>, kFixedCount> fixed_;

@@ -58,6 +58,11 @@ SkeletonData* SkeletonJson::readSkeletonData(const std::string& text,
     logWarning("SkeletonJson: \"%s\" is not a JSON object", name.c_str());
     return nullptr;
   }
+  return readSkeletonData(root, name);
+}
+
+SkeletonData* SkeletonJson::readSkeletonData(const Json::Value& root,
+                                             const std::string& name) const {
   SkeletonData* data = SkeletonData::create(atlas_.get());
   if (data == nullptr) {
     return nullptr;

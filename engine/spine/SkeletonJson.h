@@ -33,6 +33,8 @@ class SkeletonJson {
   SkeletonData* readSkeletonDataFile(const FileUtils& files, const std::string& file) const;
   // `name` only labels complaints.
   SkeletonData* readSkeletonData(const std::string& text, const std::string& name) const;
+  // From a document already parsed.
+  SkeletonData* readSkeletonData(const Json::Value& root, const std::string& name) const;
 
  private:
   bool readBones(const Json::Value& root, SkeletonData& data, const std::string& name) const;
