@@ -59,6 +59,9 @@ void reportNoWindow(const char* reason) {
 DesktopPlatform::DesktopPlatform(DesktopConfig config) : config_(config) {}
 
 DesktopPlatform::~DesktopPlatform() {
+  if (Director* director = Director::getInstanceIfAlive()) {
+    director->getScheduler().unscheduleStep(this);
+  }
   input_.reset();
   fullscreen_.reset();
   playback_.reset();
@@ -255,11 +258,6 @@ int DesktopPlatform::finish(Application& application) {
 }
 
 void DesktopPlatform::prepareFirstFrame() {
-  // Scanned while the loader thread reads the first scene's pictures.
-  // Without controller support the keyboard still plays.
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    logWarning("DesktopPlatform: no game controllers: %s", SDL_GetError());
-  }
   // A headless run delivers what the launch asked for at the first frame; a
   // window gives the loader up to a frame's time to finish it, so a quick
   // load opens on its target instead of a loading scene shown for a frame.
@@ -267,6 +265,18 @@ void DesktopPlatform::prepareFirstFrame() {
   const std::chrono::duration<float> frame(director->getAnimationInterval());
   director->getTextureCache().waitForLoads(
       std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));
+  // The controller scan holds back nothing the first frame shows: it comes
+  // in the second, and the devices already plugged in arrive as events.
+  director->getScheduler().scheduleStep(this, 0, [this, director](float) {
+    if (director->getTotalFrames() == 0) {
+      return;
+    }
+    director->getScheduler().unscheduleStep(this);
+    // Without controller support the keyboard still plays.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+      logWarning("DesktopPlatform: no game controllers: %s", SDL_GetError());
+    }
+  });
 }
 
 bool DesktopPlatform::writeScreenshot() {

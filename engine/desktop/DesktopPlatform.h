@@ -109,8 +109,8 @@ class DesktopPlatform {
   bool openWindow(Display* display);
   // Sleeps out what is left of the frame interval after a frame.
   void waitForNextFrame();
-  // A window's last steps before its first frame: the controllers, and the
-  // pictures the launch asked for.
+  // A window's last steps before its first frame: the pictures the launch
+  // asked for, and the controllers after it.
   void prepareFirstFrame();
   bool writeScreenshot();
   // False when the event asks to quit.
