@@ -35,6 +35,16 @@ bool GameApp::openView() {
 
 bool GameApp::applicationDidFinishLaunching() {
   engine::Director* director = engine::Director::getInstance();
+  MainModel* model = MainModel::getInstance();
+  if (model == nullptr) {
+    return false;
+  }
+  // What needs no window is parsed while the window opens, under the
+  // picture folder of the frame's first size; a window that turns out
+  // small has its skeletons parsed again.
+  model->setFolderPrefix(pictureFolder(kFrameSize));
+  model->setStorage(director->getFileUtils(), director->getKeyValueStore());
+  model->readAhead();
   if (!openView()) {
     return false;
   }
@@ -42,10 +52,6 @@ bool GameApp::applicationDidFinishLaunching() {
   director->setDisplayStats(false);
 
   const engine::SizeF screen = director->getVisibleSize();
-  MainModel* model = MainModel::getInstance();
-  if (model == nullptr) {
-    return false;
-  }
   director->getDisplay()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                                   engine::ResolutionPolicy::FixedHeight);
   prepareModel(model, screen);
@@ -78,10 +84,14 @@ bool GameApp::applicationDidFinishLaunching() {
   return true;
 }
 
+const char* GameApp::pictureFolder(engine::SizeF screen) {
+  return screen.height < kSmallScreenHeight ? "sd/" : "hd/";
+}
+
 void GameApp::prepareModel(MainModel* model, engine::SizeF screen) {
   engine::Director* director = engine::Director::getInstance();
   const bool small = screen.height < kSmallScreenHeight;
-  model->setFolderPrefix(small ? "sd/" : "hd/");
+  model->setFolderPrefix(pictureFolder(screen));
   director->getFileUtils().setFolderPrefix(model->getFolderPrefix());
   if (small) {
     director->setContentScaleFactor(0.5f);

@@ -42,6 +42,8 @@ class GameApp : public engine::Application {
   // content and the save, the visible size, and the services connectModel
   // hands it. The game and the simulation both start from here.
   static void prepareModel(MainModel* model, engine::SizeF screen);
+  // "sd/" for a screen below kSmallScreenHeight, else "hd/".
+  static const char* pictureFolder(engine::SizeF screen);
   // Hands the model the services it runs on: the director's scheduler for
   // its step (while there is a director), and the platform's callbacks.
   static void connectModel(MainModel* model);

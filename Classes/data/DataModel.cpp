@@ -1,10 +1,12 @@
 #include "data/DataModel.h"
 
 #include <memory>
+#include <vector>
 
 #include "data/ItemTable.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/JsonField.h"
+#include "engine/assets/JsonReadAhead.h"
 #include "engine/base/Log.h"
 #include "world/Decoration.h"
 #include "world/Impediment.h"
@@ -33,6 +35,8 @@ Item* createPickup(const std::string& id) {
 DataModel* DataModel::create() {
   return engine::createWithSetUp<DataModel>();
 }
+
+DataModel::~DataModel() = default;
 
 DataModel::GameObjectList* DataModel::getGameObjectList() const {
   return gameObjectList_.get();
@@ -68,10 +72,20 @@ bool DataModel::setUp() {
   return security_ != nullptr;
 }
 
+void DataModel::readContentAhead() {
+  contentAheadPath_ = files_ != nullptr ? files_->fullPathForFilename(kContentFile) : "";
+  contentAhead_ =
+      std::make_unique<engine::JsonReadAhead>(std::vector<std::string>{contentAheadPath_});
+}
+
 void DataModel::loadDatas() {
   // Both lists come from the one content file, which is read once.
   Json::Value content;
-  const bool read = readContent(content);
+  const std::unique_ptr<engine::JsonReadAhead> ahead = std::move(contentAhead_);
+  const bool read =
+      ahead && files_ != nullptr && files_->fullPathForFilename(kContentFile) == contentAheadPath_
+          ? ahead->take(0, content)
+          : readContent(content);
   readGameObjects(read ? &content : nullptr);
   readMapGames(read ? &content : nullptr);
   loadItemShops();

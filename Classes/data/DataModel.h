@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "data/Achievement.h"
@@ -15,6 +16,7 @@
 
 namespace engine {
 class FileUtils;
+class JsonReadAhead;
 class KeyValueStore;
 }  // namespace engine
 
@@ -48,6 +50,8 @@ class DataModel : public engine::RefCounted {
   // Told the outcome of every saveDatas.
   using SaveObserver = std::function<void(bool saved)>;
 
+  ~DataModel() override;
+
   static DataModel* create();
 
   // Where "db.json" is found and where the player document is kept: the
@@ -65,6 +69,8 @@ class DataModel : public engine::RefCounted {
   virtual User* getUser() const;
   virtual bool setUp();
 
+  // Starts parsing the content file on another thread, for loadDatas.
+  void readContentAhead();
   // Content, catalogues, then the save: regions refer to prototypes and the
   // save to the catalogues.
   void loadDatas();
@@ -98,6 +104,9 @@ class DataModel : public engine::RefCounted {
   static bool parseUserDocument(const std::string& stored, Json::Value& root);
 
  private:
+  // The content file parsed ahead, and the file it was.
+  std::unique_ptr<engine::JsonReadAhead> contentAhead_;
+  std::string contentAheadPath_;
   // Reads "db.json" into `root`; false when it cannot.
   bool readContent(Json::Value& root) const;
   // The lists from the content, or empty ones (logged) without content.

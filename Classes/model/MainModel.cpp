@@ -89,7 +89,18 @@ void MainModel::setStorage(const engine::FileUtils& files, engine::KeyValueStore
   skeletonDataModel_->setFiles(&files);
 }
 
+void MainModel::readAhead() {
+  dataModel_->readContentAhead();
+  skeletonDataModel_->readFixedAhead();
+  readingAhead_ = true;
+}
+
 void MainModel::loadDatas() {
+  // The skeletons that need no content are parsed while the content loads.
+  if (!readingAhead_) {
+    skeletonDataModel_->readFixedAhead();
+  }
+  readingAhead_ = false;
   dataModel_->loadDatas();
   skeletonDataModel_->loadDatas(dataModel_->getGameObjectList());
 }

@@ -253,6 +253,10 @@ class MainModel : public Model, public PlatformCallbackSink {
   // By the object's template id, for the ten animated obstacles.
   virtual engine::spine::SkeletonData* getSKData(GameObject* object) const;
 
+  // Starts parsing the content and the skeletons that need none on other
+  // threads, under the folder prefix and storage set by then; loadDatas
+  // builds from them, or starts them itself.
+  void readAhead();
   // Loads the content database, the player save and the skeletons.
   void loadDatas();
   // Every save of the game goes through here.
@@ -260,6 +264,7 @@ class MainModel : public Model, public PlatformCallbackSink {
 
  private:
   std::string folderPrefix_;
+  bool readingAhead_ = false;
   engine::RefPtr<DataModel> dataModel_;
   engine::RefPtr<SkeletonDataModel> skeletonDataModel_;
 

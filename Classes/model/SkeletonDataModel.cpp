@@ -236,17 +236,44 @@ void SkeletonDataModel::loadDatas(engine::RefList<GameObject>* gameObjects) {
   }
   // The skeleton files are parsed ahead on other threads while each one
   // before is built here, in order, so that what is logged comes as ever.
-  std::vector<std::string> paths;
-  for (const Load& load : loads) {
-    paths.push_back(files_ != nullptr ? files_->fullPathForFilename(folderPrefix_ + load.json)
-                                      : std::string());
+  std::vector<std::string> obstacleFiles;
+  for (size_t i = kFixedCount; i < loads.size(); ++i) {
+    obstacleFiles.push_back(loads[i].json);
   }
-  engine::JsonReadAhead readAhead(std::move(paths));
+  // Parsed ahead under another folder or root, they are not these files.
+  if (!fixedAhead_ || fixedAheadPaths_ != pathsOf(fixedFiles())) {
+    readFixedAhead();
+  }
+  const std::unique_ptr<engine::JsonReadAhead> fixed = std::move(fixedAhead_);
+  engine::JsonReadAhead obstacles(pathsOf(obstacleFiles));
   for (size_t i = 0; i < loads.size(); ++i) {
     Json::Value root;
-    const bool parsed = readAhead.take(i, root);
+    const bool parsed =
+        i < kFixedCount ? fixed->take(i, root) : obstacles.take(i - kFixedCount, root);
     *loads[i].handle = createSkeletonData(loads[i].json, loads[i].atlas, parsed ? &root : nullptr);
   }
+}
+
+void SkeletonDataModel::readFixedAhead() {
+  fixedAheadPaths_ = pathsOf(fixedFiles());
+  fixedAhead_ = std::make_unique<engine::JsonReadAhead>(fixedAheadPaths_);
+}
+
+std::vector<std::string> SkeletonDataModel::fixedFiles() {
+  std::vector<std::string> files;
+  for (const SkeletonFiles& fixed : kFixedFiles) {
+    files.push_back(fixed.json);
+  }
+  return files;
+}
+
+std::vector<std::string> SkeletonDataModel::pathsOf(const std::vector<std::string>& files) const {
+  std::vector<std::string> paths;
+  for (const std::string& file : files) {
+    paths.push_back(files_ != nullptr ? files_->fullPathForFilename(folderPrefix_ + file)
+                                      : std::string());
+  }
+  return paths;
 }
 
 SkeletonDataModel::SkeletonData* SkeletonDataModel::findSKDataByAtlas(

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/RefCounted.h"
 #include "engine/base/RefList.h"
@@ -16,6 +18,7 @@ class Value;
 
 namespace engine {
 class FileUtils;
+class JsonReadAhead;
 }  // namespace engine
 
 // The skeleton data cache: every skeletal animation of the game (the
@@ -80,6 +83,10 @@ class SkeletonDataModel : public engine::RefCounted {
   // template whose id is an animated obstacle's; a later template of the
   // same id replaces the earlier one's data.
   void loadDatas(engine::RefList<GameObject>* gameObjects);
+  // Starts parsing the fixed skeletons' files on other threads, under the
+  // folder prefix and files set by then, for loadDatas to build them from
+  // while what it needs before them loads.
+  void readFixedAhead();
 
   // The fixed skeleton whose atlas name is exactly `atlasFile`; null for
   // any other name, obstacle atlases included.
@@ -91,6 +98,8 @@ class SkeletonDataModel : public engine::RefCounted {
   static constexpr size_t kImpedimentCount = 10;
 
  private:
+  static std::vector<std::string> fixedFiles();
+  std::vector<std::string> pathsOf(const std::vector<std::string>& files) const;
   // With the skeleton already parsed when `parsed` is not null.
   SkeletonData* createSkeletonData(const std::string& jsonFile, const std::string& atlasFile,
                                    const Json::Value* parsed);
@@ -99,4 +108,7 @@ class SkeletonDataModel : public engine::RefCounted {
   const engine::FileUtils* files_ = nullptr;
   std::array<engine::RefPtr<SkeletonData>, kFixedCount> fixed_;
   std::array<engine::RefPtr<SkeletonData>, kImpedimentCount> impediments_;
+  std::unique_ptr<engine::JsonReadAhead> fixedAhead_;
+  // The files fixedAhead_ parses.
+  std::vector<std::string> fixedAheadPaths_;
 };

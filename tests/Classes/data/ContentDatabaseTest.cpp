@@ -207,6 +207,16 @@ TEST_F(ContentDatabaseTest, AMapOfAnUnknownIdStaysAJungleMapWithAWarning) {
                 "content: map \"swamp-1\" is no known map; read as a jungle map without pictures"});
 }
 
+TEST_F(ContentDatabaseTest, ContentParsedAheadLoadsAsContentReadAtLoading) {
+  writeContent(kContent);
+  model_->readContentAhead();
+  model_->loadDatas();
+  ASSERT_EQ(model_->getGameObjectList()->size(), 6u);
+  EXPECT_EQ(model_->getGameObjectList()->at(0)->getId(), kAnimated);
+  ASSERT_EQ(model_->getMapGameList()->size(), 2u);
+  EXPECT_EQ(model_->getMapGameList()->at(1)->getMapRegionList()->size(), 1u);
+}
+
 TEST_F(ContentDatabaseTest, AMissingOrBrokenFileLeavesTheListsEmpty) {
   std::vector<std::string> texts = hiddenNestingDocuments();
   texts.insert(texts.end(), {"", "{\"game-objects\": [", "[1, 2, 3]", "\"db\""});

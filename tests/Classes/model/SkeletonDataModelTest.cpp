@@ -105,6 +105,25 @@ TEST_F(SkeletonDataModelTest, MissingOrMalformedFilesLeaveNullHandles) {
   EXPECT_EQ(model_->getSKData("datas_ani/data_590.atlas"), nullptr);
 }
 
+TEST_F(SkeletonDataModelTest, FilesParsedAheadLoadAsTheyWouldUnderTheFolderInForceAtLoading) {
+  // Ahead under the folder of the load, and under one the window then did
+  // not pick: the load is the same, complaints included.
+  for (const char* ahead : {"hd/", "sd/"}) {
+    model_->setFolderPrefix(ahead);
+    cache()->readFixedAhead();
+    model_->setFolderPrefix("hd/");
+    LogCapture log;
+    load();
+    SkeletonData* destroyed = cache()->getSKDataEffectItemDestroyed();
+    ASSERT_NE(destroyed, nullptr) << ahead;
+    EXPECT_NE(destroyed->findAnimation("destroyed"), nullptr) << ahead;
+    EXPECT_NE(cache()->getSKDataImpediment01(), nullptr) << ahead;
+    EXPECT_EQ(cache()->getSKDataTsunami(), nullptr) << ahead;
+    EXPECT_TRUE(log.contains("SkeletonJson: \"hd/datas_ani/data_590.json\" is not a JSON object"))
+        << ahead;
+  }
+}
+
 TEST_F(SkeletonDataModelTest, ObstaclesAreFoundOnlyByTheirObject) {
   load();
   SkeletonData* first = model_->getSKData(templates_->at(0));
