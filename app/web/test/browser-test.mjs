@@ -1,6 +1,6 @@
 // Plays the browser build in headless Chromium against a loopback server:
 // the page loads and reaches the main menu and rests while minimised, a run starts, the form changes
-// by a key and by a mouse drag, the run pauses (by key and by losing the
+// by a key, by a mouse drag and by a finger's swipe, the run pauses (by key and by losing the
 // focus), the beast dies, the game over screen comes, and the save is still
 // there after a reload and after the browser is started again. Then the
 // same input script is played in the page and by the native program, and
@@ -120,6 +120,22 @@ class GamePage {
     await this.page.mouse.down();
     await this.page.mouse.move(to.x, to.y, { steps: 8 });
     await this.page.mouse.up();
+  }
+
+  // A finger put down, moved and lifted, as a phone's browser reports it.
+  async touchDrag(x1, y1, x2, y2) {
+    const from = await this.at(x1, y1);
+    const to = await this.at(x2, y2);
+    const client = await this.page.context().newCDPSession(this.page);
+    const touch = (type, point) =>
+      client.send('Input.dispatchTouchEvent', { type, touchPoints: point ? [point] : [] });
+    await touch('touchStart', from);
+    for (let step = 1; step <= 8; ++step) {
+      await touch('touchMove', { x: from.x + ((to.x - from.x) * step) / 8,
+                                 y: from.y + ((to.y - from.y) * step) / 8 });
+    }
+    await touch('touchEnd', null);
+    await client.detach();
   }
 
   // Presses until `line` is heard: a button works only once its scene has
@@ -271,11 +287,16 @@ async function playThrough(context, base) {
   await game.waitFor('event 202', 'a swipe up by a mouse drag', lesson);
   await game.waitFor('event 114', 'the form changed by the drag', lesson);
   let next = await game.waitFor('event 108', 'the lesson done', lesson);
-  // The other lessons, tiny, power and wings again, each answered by its key.
-  for (const [prompt, key] of [['event 109 3', 'ArrowDown'], ['event 109 2', 'ArrowRight'],
-                               ['event 109 1', 'ArrowUp']]) {
+  // The other lessons: tiny by a finger's swipe down, as on a phone, then
+  // power and wings again, each by its key.
+  const answers = [
+    ['event 109 3', () => game.touchDrag(683, 250, 683, 600)],
+    ['event 109 2', () => game.page.keyboard.press('ArrowRight')],
+    ['event 109 1', () => game.page.keyboard.press('ArrowUp')],
+  ];
+  for (const [prompt, answer] of answers) {
     const asked = await game.waitFor(prompt, 'the lesson ' + prompt, next);
-    await game.page.keyboard.press(key);
+    await answer();
     next = await game.waitFor('event 108', 'the lesson ' + prompt + ' done', asked);
   }
   from = await game.waitFor('event 110', 'the run playing', next);
