@@ -17,9 +17,9 @@ namespace engine {
 // A few threads of its own that read and decode picture files, so that
 // loading a scene's sheets does not stall the frame. It only turns files
 // into pixel buffers: each result goes to the `deliver` function, called on
-// a loader thread (at once on several, in any order), which must hand it
-// over to the main thread. The threads start with the first request and
-// are joined when the loader is destroyed.
+// a loader thread, one result at a time and in the order the files were
+// asked for, which must hand it over to the main thread. The threads start
+// with the first request and are joined when the loader is destroyed.
 class TextureLoader {
  public:
   // `error` is empty on success; otherwise it says why the file could not be
